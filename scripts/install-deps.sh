@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing Varnelux needs,
+# only those that are missing. Runs as root on a fresh Debian machine.
+set -e
+PACKAGES="g++ cmake ninja-build make libgtest-dev qt6-base-dev"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+fi
