@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/SaltState.h"
 #include "model/WaterBalanceState.h"
 
 #include <array>
@@ -84,6 +85,9 @@ struct TModelState {
 
     // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
     TWaterBalanceState Water;
+
+    // ---- Salt balances (SaltBalance.h): season sums of the salt that moves
+    TSaltState Salt;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
