@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/WaterBalanceState.h"
 
 #include <array>
 #include <string>
@@ -80,6 +81,9 @@ struct TModelState {
     TPolyArray Gnet;                // m/day, last daily step
     TPolyArray AvC;                 // dS/m, for output
     TSideArray SideFlow;            // per side, summed over the season
+
+    // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
+    TWaterBalanceState Water;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
