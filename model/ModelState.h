@@ -11,6 +11,7 @@
 
 #include "data/UDataMod.h"
 #include "model/SeasonSums.h"
+#include "model/WaterBalanceState.h"
 
 #include <array>
 #include <string>
@@ -85,6 +86,9 @@ struct TModelState {
     TIntArray RootZoneMixed;        // 1 once the root zone of keys 1–4 is mixed for its key
 
     std::vector<TSeasonSums> Sums;  // daily steps of the running season added up
+
+    // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
+    TWaterBalanceState Water;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
