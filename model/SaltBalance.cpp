@@ -69,7 +69,6 @@ double SalinityOf(double salt, double water, double minWater, double fallback)
 
 void SaltBalance(TModelState& m, int s, int p)
 {
-    TSaltState& salt = m.Salt;
     TWaterBalanceState& w = m.Water;
     // U land almost free of salt starts the step with the salinity of the
     // irrigated land.
@@ -83,10 +82,8 @@ void SaltBalance(TModelState& m, int s, int p)
     // leakage through a semi-confining layer where it enters the layer.
     const double up = std::max(0.0, w.L[p]), down = std::max(0.0, -w.L[p]);
     const double cx = m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
-    const double saltTop = w.SaltInTop[p] + up * m.Flq[p] * m.Cqf[p];
-    const double saltAq = w.SaltInAq[p] + down * m.Flx[p] * cx;
-    w.Cti[p] = SalinityOf(saltTop, w.Gti[p] + up, 0.0, m.Cxf[p]);
-    w.Cqi[p] = SalinityOf(saltAq, w.Gqi[p] + down, 0.0, m.Cqf[p]);
+    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * m.Flq[p] * m.Cqf[p], w.Gti[p] + up, 0.0, m.Cxf[p]);
+    w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * m.Flx[p] * cx, w.Gqi[p] + down, 0.0, m.Cqf[p]);
 
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
@@ -124,27 +121,31 @@ void SaltBalance(TModelState& m, int s, int p)
     w.Ci[p] = ci;
     w.Cd[p] = cd;
     w.Cw[p] = cw;
-    salt.SaltIrr[p] += ci * m.It[s][p];
-    salt.WaterIrr[p] += m.It[s][p];
-    salt.SaltDrain[p] += cd * w.Gd[p];
-    salt.WaterDrain[p] += w.Gd[p];
-    salt.SaltWell[p] += cw * gw;
-    salt.WaterWell[p] += gw;
-    salt.SaltTopIn[p] += saltTop;
-    salt.WaterTopIn[p] += w.Gti[p] + up;
-    salt.SaltAqIn[p] += saltAq;
-    salt.WaterAqIn[p] += w.Gqi[p] + down;
+}
+
+void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum)
+{
+    const TWaterBalanceState& w = m.Water;
+    const double top = w.Gti[p] + std::max(0.0, w.L[p]);
+    const double aquifer = w.Gqi[p] + std::max(0.0, -w.L[p]);
+    sum.WaterInTop += top;
+    sum.SaltInTop += w.Cti[p] * top;
+    sum.WaterInAquifer += aquifer;
+    sum.SaltInAquifer += w.Cqi[p] * aquifer;
+    sum.CiIt += w.Ci[p] * m.It[s][p];
+    sum.CdGd += w.Cd[p] * w.Gd[p];
+    sum.CwGw += w.Cw[p] * m.Gw[s][p];
 }
 
 void SeasonSalinities(TModelState& m, int p)
 {
-    const TSaltState& salt = m.Salt;
+    const TSeasonSums& sum = m.Sums[p];
     TWaterBalanceState& w = m.Water;
-    w.Ci[p] = SalinityOf(salt.SaltIrr[p], salt.WaterIrr[p], 1e-7, 0.0);
-    w.Cd[p] = SalinityOf(salt.SaltDrain[p], salt.WaterDrain[p], 1e-6, 0.0);
-    w.Cw[p] = SalinityOf(salt.SaltWell[p], salt.WaterWell[p], 1e-7, 0.0);
-    w.Cti[p] = SalinityOf(salt.SaltTopIn[p], salt.WaterTopIn[p], 1e-6, 0.0);
-    w.Cqi[p] = SalinityOf(salt.SaltAqIn[p], salt.WaterAqIn[p], 1e-6, 0.0);
+    w.Ci[p] = SalinityOf(sum.CiIt, sum.It, 1e-7, 0.0);
+    w.Cd[p] = SalinityOf(sum.CdGd, sum.Ga + sum.Gb, 1e-6, 0.0);
+    w.Cw[p] = SalinityOf(sum.CwGw, sum.Gw, 1e-7, 0.0);
+    w.Cti[p] = SalinityOf(sum.SaltInTop, sum.WaterInTop, 1e-6, 0.0);
+    w.Cqi[p] = SalinityOf(sum.SaltInAquifer, sum.WaterInAquifer, 1e-6, 0.0);
 }
 
 } // namespace varnelux

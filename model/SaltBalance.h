@@ -13,8 +13,9 @@ namespace varnelux {
 // water balance and the groundwater flow of the step (their terms in
 // m.Water). Reads the season arrays (daily rates) and the state of p; updates
 // CrA, CrB, CrU, C*, Cxf or Cxa and Cxb, Cqf, Zs and Csw; leaves the step
-// salinities Ci, Cd, Cw, Cti, Cqi in m.Water and adds them to the season
-// sums of m.Salt.
+// salinities Ci, Cd, Cw, Cti, Cqi in m.Water. Its Cti and Cqi count the
+// leakage through a semi-confining layer as inflow of the layer it enters,
+// with the salinity of the layer it leaves.
 //
 // Balances, salt in m·dS/m per day, water content at saturation W (m):
 //  surface     −Dw·Csw: irrigation, water from below and inflow, against runoff
@@ -35,8 +36,13 @@ void SaltBalance(TModelState& m, int s, int p);
 // water is not above `minWater`.
 double SalinityOf(double salt, double water, double minWater, double fallback);
 
-// Turns the season sums of polygon p into the season averages of Ci, Cd, Cw,
-// Cti and Cqi in m.Water (0 where too little water came to tell).
+// Adds the salt that the step's water carried, and the water that carried
+// the inflowing salt, to the season sums of polygon p.
+void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum);
+
+// Turns the season sums of polygon p (m.Sums[p]) into the season averages of
+// Ci, Cd, Cw, Cti and Cqi in m.Water: salt over the water that carried it, 0
+// where too little water came to tell.
 void SeasonSalinities(TModelState& m, int p);
 
 } // namespace varnelux

@@ -238,23 +238,34 @@ TEST(SaltBalance, LeakageBringsTheSalinityOfTheLayerItLeaves)
     }
 }
 
-TEST(SaltBalance, SeasonSalinitiesAreSaltOverWater)
+TEST(SaltBalance, SeasonSalinitiesAreSaltOverTheWaterThatCarriedIt)
 {
     TModelState m = SaltTestState(0, 1);
-    m.Salt.ClearSums();
-    RunSteps(m, 2);
-    m.Water.Ga[1] = m.Water.Gb[1] = m.Water.Gd[1] = 0.0;
-    m.Water.Gqi[1] = m.Water.SaltInAq[1] = 0.0;
-    RunSteps(m, 2);
+    TWaterBalanceState& w = m.Water;
+    TSeasonSums& sum = m.Sums[1];
+    const auto step = [&] {
+        SaltBalance(m, 1, 1);
+        AddSaltToSums(m, 1, 1, sum);
+        sum.It += m.It[1][1];
+        sum.Ga += w.Ga[1];
+        sum.Gb += w.Gb[1];
+        sum.Gw += m.Gw[1][1];
+    };
+    step();
+    const double firstCd = w.Cd[1];
+    w.Ga[1] = w.Gb[1] = w.Gd[1] = 0.0;   // drains fall dry
+    w.L[1] = -0.0006;                     // leakage down into the aquifer
+    step();
+    const double secondCqi = w.Cqi[1];
     SeasonSalinities(m, 1);
-    const TSaltState& s = m.Salt;
-    EXPECT_NEAR(m.Water.Cd[1], s.SaltDrain[1] / (2 * 0.0012), 1e-12);
-    EXPECT_NEAR(m.Water.Cqi[1], 6.0, 1e-12);
-    EXPECT_GT(m.Water.Ci[1], 0.0);
+    EXPECT_NEAR(w.Cd[1], firstCd, 1e-12);
+    EXPECT_NEAR(w.Cqi[1], (6.0 + secondCqi * 2.0) / 3.0, 1e-12);
+    EXPECT_NEAR(w.Cti[1], 4.5, 1e-12);
+    EXPECT_NEAR(w.Cw[1], 0.9 * 7.0, 0.01);
 
-    m.Salt.ClearSums();
+    m.Sums[1] = {};
     SeasonSalinities(m, 1);
-    for (double c : {m.Water.Ci[1], m.Water.Cd[1], m.Water.Cw[1], m.Water.Cti[1], m.Water.Cqi[1]})
+    for (double c : {w.Ci[1], w.Cd[1], w.Cw[1], w.Cti[1], w.Cqi[1]})
         EXPECT_EQ(c, 0.0);
 }
 

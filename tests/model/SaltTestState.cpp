@@ -90,7 +90,7 @@ TModelState SaltTestState(int kr, int kd)
     w.Gqi[1] = 0.0006;
     w.SaltInAq[1] = 0.0006 * 6.0;
     w.Gqo[1] = 0.0003;
-    m.Salt.Size(1);
+    m.Sums.assign(2, {});
     return m;
 }
 
