@@ -1,0 +1,31 @@
+// A structural reading of an input file for tests: every block has the number
+// of lines and values per line that the file layout prescribes, every value is
+// a number, and the network (node numbers, internal/external index,
+// neighbours) is consistent. It knows nothing of ranges of quantities; that is
+// the data test's job.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace varnelux::testing {
+
+struct TInputLayout {
+    int NrOfYears = 0, NrOfSeasons = 0, Ky = 0;
+    int TotNrOfPoly = 0, NrOfIntPoly = 0, NrOfExtPoly = 0;
+    int Scale = 0;
+    std::vector<double> Durations;
+    std::vector<int> NrOfSides;                  // per internal polygon
+    std::vector<int> Node;                       // internal polygons first
+    std::vector<double> X, Y, BL;
+    std::vector<int> Kie;
+    std::vector<std::vector<int>> Neighbours;    // per internal polygon, in file order
+    std::vector<std::vector<double>> Kaq;        // per internal polygon and side
+    std::vector<std::string> Problems;           // empty when the file is sound
+};
+
+// Throws TFileError when the file cannot be read or the header is malformed.
+TInputLayout ReadInputLayout(const std::filesystem::path& path);
+
+} // namespace varnelux::testing
