@@ -82,7 +82,7 @@ private:
         p.SL = SurfaceLevel(p.X, p.Y);
         p.Drained = (i / 2 + j / 2) % 2 == 0;   // drained blocks of 2 × 2 polygons
         p.SemiConfined = !p.Drained && (i + 2 * j) % 5 == 0;
-        p.Wells = !p.Drained && !p.SemiConfined && (i + j) % 2 == 0;
+        p.Wells = !p.Drained;   // wells keep the undrained water tables down
         p.Reuse = p.Drained && (i + j) % 2 == 1;
         p.Responses = (i + 3 * j) % 11 == 5;
         p.Crops = &CropPatterns[(i + j) % 3];
@@ -176,7 +176,10 @@ std::string TGridBuilder::Text() const
     // A monthly amount over the season where the crop group is present.
     auto onA = [&](Poly p, int s, double perMonth) { return A(p, s) > 0 ? perMonth * months : NA; };
     auto onB = [&](Poly p, int s, double perMonth) { return B(p, s) > 0 ? perMonth * months : NA; };
-    auto riceSeason = [](int s) { return s == 0; };
+    // The first of several seasons is the wet one, with rice; a single season
+    // of twelve months has the year's mean rain and no rice.
+    auto riceSeason = [ns](int s) { return ns > 1 && s == 0; };
+    auto rainPerMonth = [ns](int s) { return ns == 1 ? 0.0325 : s == 0 ? 0.05 : 0.015; };
 
     // Header
     out.Raw("Generated grid: " + std::to_string(size_.Nx) + " x " + std::to_string(size_.Ny) +
@@ -245,9 +248,8 @@ std::string TGridBuilder::Text() const
     row([](Poly p) { return p.Drained ? 0.004 : NA; });
     row([](Poly p) { return p.Drained ? 0.012 : NA; });
 
-    // Rain, EpA, EpB, EpU (m per season: monthly rates × months; the first
-    // season is the wet one)
-    seasonal([&](Poly, int s) { return (s == 0 ? 0.05 : 0.015) * months; });
+    // Rain, EpA, EpB, EpU (m per season: monthly rates × months)
+    seasonal([&](Poly, int s) { return rainPerMonth(s) * months; });
     seasonal([&](Poly p, int s) { return onA(p, s, 0.12); });
     seasonal([&](Poly p, int s) { return onB(p, s, riceSeason(s) ? 0.16 : 0.08); });
     seasonal([&](Poly, int) { return 0.05 * months; });
@@ -255,8 +257,8 @@ std::string TGridBuilder::Text() const
     // Lc, Ci, IaA, IaB: undrained land is irrigated more sparingly
     seasonal([&](Poly, int) { return 0.012 * months; });
     seasonal([](Poly, int s) { return 0.8 + 0.1 * s; });
-    seasonal([&](Poly p, int s) { return onA(p, s, p.Drained ? 0.12 : 0.10); });
-    seasonal([&](Poly p, int s) { return onB(p, s, riceSeason(s) ? 0.24 : 0.09); });
+    seasonal([&](Poly p, int s) { return onA(p, s, p.Drained ? 0.12 : 0.085); });
+    seasonal([&](Poly p, int s) { return onB(p, s, riceSeason(s) ? (p.Drained ? 0.24 : 0.2) : 0.09); });
 
     // SiU, SoU, SdA, SdB
     seasonal([](Poly, int) { return 0.0; });
@@ -272,8 +274,8 @@ std::string TGridBuilder::Text() const
 
     // Re-use Gu, Fw; wells Gw, drainage reduction Frd
     seasonal([&](Poly p, int) { return p.Drained ? (p.Reuse ? 0.01 * months : 0.0) : NA; });
-    seasonal([](Poly p, int) { return p.Wells ? 0.8 : NA; });
-    seasonal([&](Poly p, int) { return p.Wells ? 0.03 * months : 0.0; });
+    seasonal([](Poly p, int) { return p.Wells ? 0.5 : NA; });
+    seasonal([&](Poly p, int) { return p.Wells ? 0.04 * months : 0.0; });
     seasonal([](Poly p, int) { return p.Drained ? 0.0 : NA; });
 
     // Initial heads Hw, Dc, Hp; salinities CrA, CrB, CrU; Cxa, Cxb, Cx, Cq
