@@ -63,7 +63,7 @@ TEST(AnnualSeries, QuestionsBetweenTheYearsAndTheClosingMessages)
     EXPECT_TRUE(ContinueSeries(data, st, "run.out"));
     EXPECT_EQ(data.CurrentYear, 2);
     EXPECT_EQ(data.AnnualBaseName, (folder / "run2.inp").string());
-    ASSERT_EQ(script.Messages.size(), 1u);
+    ASSERT_EQ(script.Messages.size(), 2u) << "the year's message and the hint to change the input";
     EXPECT_EQ(script.Messages[0],
               "By setting the yearly calculation index Ky equal to 1 you have requested Varnelux "
               "calculations using the input file  run.inp for a time series of 3 years with the "
