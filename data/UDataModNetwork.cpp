@@ -15,12 +15,14 @@ namespace {
 
 const char* const RelationsFailure = "A temporary file could not be opened, Varnelux cannot proceed";
 
+// The internal line, then the external line of one quantity, as one list.
 template <typename T>
-void AppendList(std::vector<T>& list, const std::vector<T>& internal, const std::vector<T>& external,
-                size_t size)
+void ReadBothLines(std::vector<T>& list, std::vector<T> (*readLine)(TTextReader&, int),
+                   TTextReader& reader, int internal, int external, size_t size)
 {
-    list = internal;
-    list.insert(list.end(), external.begin(), external.end());
+    list = readLine(reader, internal);
+    std::vector<T> externalValues = readLine(reader, external);
+    list.insert(list.end(), externalValues.begin(), externalValues.end());
     list.resize(size, T{});
 }
 
@@ -49,17 +51,11 @@ bool TDataMod::ReadOverallFile(bool withGeneral)
     std::vector<double> x, y, bl;
     try {
         TTextReader reader(GroupFile("Name01"));
-        auto readInts = [&](std::vector<int>& list) {
-            AppendList(list, ReadIntegerLine(reader, ni), ReadIntegerLine(reader, ne), size);
-        };
-        auto readReals = [&](std::vector<double>& list) {
-            AppendList(list, ReadValueLine(reader, ni), ReadValueLine(reader, ne), size);
-        };
-        readInts(nodes);
-        readReals(x);
-        readReals(y);
-        readReals(bl);
-        readInts(kie);
+        ReadBothLines(nodes, ReadIntegerLine, reader, ni, ne, size);
+        ReadBothLines(x, ReadValueLine, reader, ni, ne, size);
+        ReadBothLines(y, ReadValueLine, reader, ni, ne, size);
+        ReadBothLines(bl, ReadValueLine, reader, ni, ne, size);
+        ReadBothLines(kie, ReadIntegerLine, reader, ni, ne, size);
     } catch (const TFileError& error) {
         return ReportFailure(std::string("A reading error occurred. Data cannot be shown\n") +
                              error.what());
