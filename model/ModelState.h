@@ -10,6 +10,8 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/SeasonSums.h"
+#include "model/WaterBalanceState.h"
 
 #include <array>
 #include <string>
@@ -43,7 +45,9 @@ struct TModelState {
     TIntArray Kie;                  // 1 internal, 2 external
     TIntArray NrOfSides;            // 0 for external polygons
     TSideIntArray Neighbour;        // node number of the neighbour at side j
-    TSideArray Kaq, Ktop;           // conductances after the geometry: K × L/d, m/day
+    TSideArray KaqInput, KtopInput; // side conductivities as read from the input file, m/day
+    TSideArray Kaq, Ktop;           // conductances after the geometry: K × L/d, m/day,
+                                    // always derived afresh from KaqInput and KtopInput
     TPolyArray Area;                // m², internal polygons
 
     // ---- Per internal polygon ----------------------------------------------
@@ -59,7 +63,8 @@ struct TModelState {
     TPolyArray Kvert, Dtop;         // m/day, m
     TPolyArray Dq;                  // m, aquifer thickness SL − BL − Dr − Dx
     TPolyArray Ac, Bc, Uc;          // permanent area fractions (smallest over the seasons)
-    TPolyArray AcCopy, BcCopy, UcCopy;
+    TPolyArray AcCopy, BcCopy, UcCopy; // Ac0, Bc0, Uc0: the fractions of the previous key check
+    TIntArray KrIn;                 // key of the first year of an annual series
 
     // ---- Per season and internal polygon (input, then working values) --------
     TSeasonArray A, B, U, RiceA, RiceB;
@@ -80,6 +85,12 @@ struct TModelState {
     TPolyArray Gnet;                // m/day, last daily step
     TPolyArray AvC;                 // dS/m, for output
     TSideArray SideFlow;            // per side, summed over the season
+    TIntArray RootZoneMixed;        // 1 once the root zone of keys 1–4 is mixed for its key
+
+    std::vector<TSeasonSums> Sums;  // daily steps of the running season added up
+
+    // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
+    TWaterBalanceState Water;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
@@ -87,6 +98,8 @@ struct TModelState {
     bool KrMessagesClosed = false;
     bool ResponseState = false;
     bool WarningsPresent = false;
+    bool WellWarningsClosed = false;       // for the lifetime of the program, like KrMessagesClosed
+    bool ReuseAdjustmentsClosed = false;
 };
 
 } // namespace varnelux

@@ -1,0 +1,48 @@
+// Horizontal groundwater flow between neighbouring polygons through the
+// transition zone (top layer) and the aquifer, leakage through a
+// semi-confining layer, and the net inflow that moves the water table.
+//
+// Explicit daily scheme: every polygon sees the heads of its neighbours as
+// they stood after the previous step; the time loop moves all water tables
+// together afterwards:  Hw += Gnet / Mu,  and for a semi-confined aquifer
+// Hq += Nq / Psq.
+#pragma once
+
+#include "model/ModelState.h"
+
+namespace varnelux {
+
+// Horizontal flows of internal polygon p with the current heads (m/day per m²
+// of p): Gti, Gto through the transition zone, Gqi, Gqo through the aquifer,
+// the salt they bring in (SaltInTop, SaltInAq), and SideFlow(p, k) += the
+// volume through side k (m³/day, positive into p).
+//
+// Over side k to neighbour n, with the side conductances of PrepareWaterBalance:
+//   aquifer:          Qq = (Haq(n) − Haq(p)) · Kaq'(k) · (Dq(p) + Dq(n))/2
+//   transition zone:  Qt = (Hw(n)  − Hw(p))  · Ktop'(k) · (Dt(p) + Dt(n))/2
+// Haq is Hq in a semi-confined polygon and Hw otherwise (external neighbours
+// are phreatic). Dq is the saturated aquifer thickness (Ztop − BL, or Hw − BL
+// while the water table is below the aquifer top), Dt the saturated thickness
+// of the transition zone (above the semi-confining layer where there is one);
+// every thickness is at least 0. Seen from n the same side gives −Qq and −Qt.
+// The initial calculation multiplies the rates by the season's days itself.
+void HorizontalFlows(TModelState& S, int p);
+
+// The water balance at the water table of internal polygon p in one daily
+// step of season s (m/day per m² of polygon), after HorizontalFlows(p) and
+// with Qv of SeasonSetup:
+//   phreatic, or semi-confined with the water table at or below the aquifer top:
+//     Gnet = Qv + Gqi + Gti + Qinf − Gqo − Gto − Gw − Qout,   Nq = 0
+//   semi-confined with the water table above the aquifer top:
+//     L    = (Hq − Hw)·Kvert/Dsc  (0 where Kvert = 0 or Dsc = 0)
+//     Nq   = Gqi + Qinf − Gqo − L − Gw − Qout
+//     Gnet = Qv + Gti + L − Gto
+// Qv already holds the canal percolation that reaches the ground water, so it
+// is not added again. Gw, Qinf and Qout are the daily rates of the season.
+// Mu is the storage coefficient at the water table: Peq in the aquifer, Pex
+// (Psq where semi-confined) in the transition zone, Per in the root zone, 1
+// above the surface. Leaked water carries the salinity of the layer it leaves
+// into the salt-in sums.
+void NetFlow(TModelState& S, int p, int s);
+
+} // namespace varnelux

@@ -1,0 +1,117 @@
+#include "model/ResultFiles.h"
+
+#include "data/TextFile.h"
+
+#include <system_error>
+
+namespace varnelux {
+
+namespace fs = std::filesystem;
+
+const char* const ResultBanner[7] = {
+    " VARNELUX: A predictive computation method for soil and groundwater,",
+    " salinity and the watertable depth in agricultural lands using",
+    " varying hydrologic conditions and watermanagement options.",
+    " Seasonal water and salt balances of the root zone, the transition zone",
+    " and the aquifer of a network of polygons, coupled by groundwater flow.",
+    " Results per year, season and polygon; water in m3/season per m2,",
+    " salinities as electric conductivity in dS/m.",
+};
+
+namespace {
+constexpr size_t ResultBufferSize = 1 << 20;
+}
+
+void TResultFile::Open(const fs::path& target, bool append)
+{
+    target_ = target;
+    temporary_ = target;
+    temporary_ += ".part";
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+    if (append && fs::exists(target_)) {
+        std::error_code error;
+        fs::copy_file(target_, temporary_, fs::copy_options::overwrite_existing, error);
+        if (error)
+            throw TFileError("The result file " + target_.string() + " cannot be copied to "
+                             + temporary_.string() + ": " + error.message());
+    }
+    buffer_ = std::make_unique<char[]>(ResultBufferSize);
+    stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
+    stream_.open(temporary_, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (!stream_)
+        throw TFileError("The result file " + temporary_.string() + " cannot be created.");
+}
+
+void TResultFile::CheckWritten()
+{
+    if (stream_.is_open() && !stream_)
+        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+}
+
+void TResultFile::Commit()
+{
+    if (!stream_.is_open())
+        return;
+    stream_.close();
+    if (!stream_)
+        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+    std::error_code error;
+    fs::rename(temporary_, target_, error);
+    if (error)
+        throw TFileError("The result file " + target_.string() + " cannot be put in place: "
+                         + error.message());
+}
+
+void TResultFile::Discard()
+{
+    if (stream_.is_open())
+        stream_.close();
+    std::error_code ignored;
+    if (!temporary_.empty())
+        fs::remove(temporary_, ignored);
+}
+
+void TResultFiles::Open(const fs::path& inputFile, bool append, char separator)
+{
+    DecimalSeparator = separator;
+    fs::path base = inputFile;
+    fs::path out = fs::path(base).replace_extension(".out");
+    OutputFileName = out.string();
+    try {
+        Out.Open(out, append);
+        Frq.Open(fs::path(base).replace_extension(".frq"), append);
+        Gwt.Open(fs::path(base).replace_extension(".gwt"), append);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+void TResultFiles::CheckWritten()
+{
+    Out.CheckWritten();
+    Frq.CheckWritten();
+    Gwt.CheckWritten();
+}
+
+void TResultFiles::Commit()
+{
+    try {
+        Out.Commit();
+        Frq.Commit();
+        Gwt.Commit();
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+void TResultFiles::Discard()
+{
+    Out.Discard();
+    Frq.Discard();
+    Gwt.Discard();
+}
+
+} // namespace varnelux

@@ -1,0 +1,83 @@
+// Sizing of the water-balance arrays and the side table of the flows.
+#include "model/WaterBalance.h"
+
+namespace varnelux {
+
+namespace {
+
+// Conductance of the transition zone at side k as polygon q gives it: the
+// top-layer conductance of a semi-confined polygon, the aquifer's where the
+// polygon is phreatic (its transition zone and aquifer form one layer).
+double OwnTopConductance(const TModelState& S, int q, int k)
+{
+    return S.AquiferType[q] == 1 ? S.Ktop[q][k] : S.Kaq[q][k];
+}
+
+// One conductance for a side that two polygons give separately: the same
+// value where they agree, else the harmonic mean (two half-distances of
+// different media in series).
+double SharedConductance(double own, double other)
+{
+    if (own == other) return own;
+    const double sum = own + other;
+    return sum > 0.0 ? 2.0 * own * other / sum : 0.0;
+}
+
+// The side of internal polygon n that faces polygon p, or 0 when n does not
+// name p as a neighbour.
+int SideFacing(const TModelState& S, int n, int p)
+{
+    for (int k = 1; k <= S.NrOfSides[n]; ++k)
+        if (S.NodeIndex[S.Neighbour[n][k]] == p) return k;
+    return 0;
+}
+
+template <typename TArray>
+void SizeAll(TArray& values, std::size_t size)
+{
+    values.assign(size, {});
+}
+
+} // namespace
+
+void PrepareWaterBalance(TModelState& S)
+{
+    TWaterBalanceState& W = S.Water;
+    const std::size_t internal = static_cast<std::size_t>(S.NrOfIntPoly) + 1;
+    const std::size_t all = static_cast<std::size_t>(S.TotNrOfPoly) + 1;
+
+    for (auto* values : {&W.Dw, &W.Dws, &W.fc, &W.RrA, &W.RrB, &W.RrU, &W.RrT, &W.LrA, &W.LrB,
+                         &W.LrU, &W.LrT, &W.LcEff, &W.Ga, &W.Gb, &W.Gd, &W.Qv, &W.Gti, &W.Gto,
+                         &W.Gqi, &W.Gqo, &W.SaltInTop, &W.SaltInAq, &W.Mu, &W.L, &W.Nq, &W.FfA,
+                         &W.FfB, &W.FfT, &W.JsA, &W.JsB, &W.Ci, &W.Cti, &W.Cqi, &W.Cd, &W.Cw})
+        SizeAll(*values, internal);
+    for (int s = 1; s <= MaxSeasons; ++s) {
+        const std::size_t size = s <= S.NrOfSeasons ? internal : 0;
+        SizeAll(W.SoAe[s], size);
+        SizeAll(W.SoBe[s], size);
+        SizeAll(W.SoUe[s], size);
+    }
+    SizeAll(W.SidePosition, all);
+    SizeAll(W.TopConductance, all);
+    SizeAll(W.AquiferConductance, all);
+    SizeAll(S.SideFlow, all);
+    S.Gnet.resize(internal, 0.0);
+
+    for (int p = 1; p <= S.NrOfIntPoly; ++p) {
+        for (int k = 1; k <= S.NrOfSides[p]; ++k) {
+            const int n = S.NodeIndex[S.Neighbour[p][k]];
+            W.SidePosition[p][k] = n;
+            double top = OwnTopConductance(S, p, k);
+            double aquifer = S.Kaq[p][k];
+            const int back = n >= 1 && n <= S.NrOfIntPoly ? SideFacing(S, n, p) : 0;
+            if (back > 0) {
+                top = SharedConductance(top, OwnTopConductance(S, n, back));
+                aquifer = SharedConductance(aquifer, S.Kaq[n][back]);
+            }
+            W.TopConductance[p][k] = top;
+            W.AquiferConductance[p][k] = aquifer;
+        }
+    }
+}
+
+} // namespace varnelux

@@ -1,0 +1,75 @@
+// The water side of the seasonal model: the terms of the surface and root-zone
+// balances, the drain discharge, the horizontal groundwater flows between
+// polygons and the net inflow that moves the water table.
+//
+// Arrays are indexed from 1 like the rest of the model state ([p] per internal
+// polygon, [s][p] per season and internal polygon, [p][k] per side). Element 0
+// is unused. PrepareWaterBalance (WaterBalance.h) sizes them for a run.
+//
+// Units: inside the time loop every water term is a rate in m/day (per m² of
+// the land it refers to: LrA per m² of A land, LrT, Qv, Gd … per m² of
+// polygon); after the season totals, and in the initial calculation, the same
+// arrays hold amounts in m/season. Depths and levels in m, salinities in dS/m,
+// salt fluxes in m/day × dS/m.
+#pragma once
+
+#include "data/UDataMod.h"
+
+#include <array>
+#include <vector>
+
+namespace varnelux {
+
+struct TWaterBalanceState {
+    using TPolyValues = std::vector<double>;                                // [p]
+    using TSeasonValues = std::array<std::vector<double>, MaxSeasons + 1>;  // [s][p]
+    using TSideValues = std::vector<std::array<double, NeighbourSlots + 1>>; // [p][k]
+    using TSideIndices = std::vector<std::array<int, NeighbourSlots + 1>>;   // [p][k]
+
+    // ---- Depth of the water table (m, positive downward) --------------------
+    TPolyValues Dw;     // SL − Hw at the start of the step, raised by the runoff of
+                        // standing water for the rest of the step; season average after the totals
+    TPolyValues Dws;    // SL − Hw at the start of the step, before the runoff adjustment
+
+    // ---- Surface and root zone ---------------------------------------------------
+    TSeasonValues SoAe, SoBe, SoUe;         // effective surface runoff of A, B, U land
+    TPolyValues fc;                         // capillary factor of the step (0 … 1)
+    TPolyValues RrA, RrB, RrU, RrT;         // capillary rise into the root zone
+    TPolyValues LrA, LrB, LrU, LrT;         // percolation out of the root zone
+    TPolyValues LcEff;                      // canal percolation that reaches the ground water
+                                            // (the season's input Lc stays untouched)
+
+    // ---- Subsurface drains ---------------------------------------------------------
+    TPolyValues Ga, Gb, Gd;                 // discharge from above, from below drain level, Ga + Gb
+
+    // ---- Recharge from above -----------------------------------------------------
+    TPolyValues Qv;                         // LcEff + LrT − RrT − Gd
+
+    // ---- Horizontal flows (HorizontalFlows), per m² of the polygon ----------------
+    TPolyValues Gti, Gto;                   // in and out through the transition zone
+    TPolyValues Gqi, Gqo;                   // in and out through the aquifer
+    TPolyValues SaltInTop, SaltInAq;        // salt carried in by Gti and Gqi (m/day × dS/m)
+
+    // ---- Vertical balance at the water table (NetFlow) ----------------------------
+    TPolyValues Mu;                         // storage coefficient at the water table (–)
+    TPolyValues L;                          // leakage through the semi-confining layer, upward positive
+    TPolyValues Nq;                         // net inflow to a semi-confined aquifer
+                                            // (the net inflow to the water table is TModelState::Gnet)
+
+    // ---- Irrigation indicators of the season (output and farmers' responses) --
+    TPolyValues FfA, FfB, FfT;              // field irrigation efficiencies (0 … 1)
+    TPolyValues JsA, JsB;                   // irrigation sufficiencies (0 … 1)
+
+    // ---- Salinities of the water the step moves (dS/m) -----------------------------
+    // Defaults set by the season setup; the time loop and the salt balance refine them.
+    TPolyValues Ci;                         // irrigation water
+    TPolyValues Cti, Cqi;                   // ground water entering through transition zone, aquifer
+    TPolyValues Cd, Cw;                     // drain water, well water
+
+    // ---- Side table built once per run (PrepareWaterBalance) -----------------------
+    TSideIndices SidePosition;              // position of the neighbour at side k (0 when none)
+    TSideValues TopConductance;             // conductance of the transition zone over side k (m/day)
+    TSideValues AquiferConductance;         // conductance of the aquifer over side k (m/day)
+};
+
+} // namespace varnelux
