@@ -1,62 +1,24 @@
-// Shared by the data tests: a fresh temporary folder per test, a data set
-// working in it with a front end that records messages and answers Yes/No
-// from a script, and small file helpers.
+// Shared by the data tests: a data set working in a test's temporary folder
+// with a front end that records messages and answers Yes/No from a script,
+// and small helpers for the fixture files and their lines and numbers.
 #pragma once
 
 #include "data/TextFile.h"
 #include "data/UDataMod.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace varnelux::test {
 
-class TTempFolder {
-public:
-    TTempFolder()
-    {
-        static std::atomic<int> counter{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("varnelux-") + (info ? info->name() : "test") + "-" +
-                           std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        Path = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    std::filesystem::path Path;
-};
-
-inline std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteText(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+using varnelux::testing::ReadText;
+using varnelux::testing::TTempFolder;
+using varnelux::testing::WriteText;
 
 inline std::filesystem::path FixturePath(const std::string& name)
 {

@@ -3,7 +3,7 @@
 // added or removed.
 #include "tests/data/DataSetTestSupport.h"
 
-#include "bench/SyntheticInput.h"
+#include "data/GridDataset.h"
 #include "data/GroupFiles.h"
 #include "data/NumText.h"
 #include "data/UInputData.h"
@@ -40,20 +40,20 @@ protected:
         ASSERT_TRUE(OpenInputText(Set, text)) << Set.LastMessage();
     }
     TTempFolder Folder;
-    TTestDataSet Set{Folder.Path};
+    TTestDataSet Set{Folder.Path()};
     TDataMod& Data = Set.Data;
 };
 
 TEST_F(GroupFiles, AddingTwoInternalPolygonsToTenExtendsEveryInternalRow)
 {
-    Open(SyntheticInputFile(5, 2, 2)); // 10 internal, 14 external polygons
-    const auto before = AllRowFiles(Folder.Path);
+    Open(GridDatasetText({5, 2, 2, 10})); // 10 internal, 14 external polygons
+    const auto before = AllRowFiles(Folder.Path());
     Data.NrAdded = 3;
     Data.NrOfIntPoly = 12;
     Data.NrOfExtPoly = 15;
     ASSERT_TRUE(Data.ExtendGroupFiles()) << Set.LastMessage();
 
-    const auto after = AllRowFiles(Folder.Path);
+    const auto after = AllRowFiles(Folder.Path());
     for (int number : RowGroupFileNumbers) {
         const bool external = number == 14;
         const size_t oldCount = external ? 14 : 10, newCount = external ? 15 : 12;
@@ -72,14 +72,14 @@ TEST_F(GroupFiles, AddingTwoInternalPolygonsToTenExtendsEveryInternalRow)
     EXPECT_EQ(Data.AquiferType.size(), 12u);
     EXPECT_EQ(Data.AquiferType[11], -1);
     EXPECT_EQ(Data.KdIndex[10], -1);
-    EXPECT_EQ(Data.KdIndex[0], 1);
+    EXPECT_EQ(Data.KdIndex[0], before.at(8)[0][0]);
 }
 
 TEST_F(GroupFiles, RemovingTheThirdOfTenInternalPolygonsKeepsTheOthersInOrder)
 {
-    Open(SyntheticInputFile(5, 2, 2));
-    const auto before = AllRowFiles(Folder.Path);
-    const auto relationsBefore = SplitLines(ReadText(Folder.Path / "Name03"));
+    Open(GridDatasetText({5, 2, 2, 10}));
+    const auto before = AllRowFiles(Folder.Path());
+    const auto relationsBefore = SplitLines(ReadText(Folder.Path() / "Name03"));
     Data.RemovalMode = true;
     Data.NrBeforeRemoval = Data.TotNrOfPoly;
     Data.NrRemoved = 1;
@@ -89,7 +89,7 @@ TEST_F(GroupFiles, RemovingTheThirdOfTenInternalPolygonsKeepsTheOthersInOrder)
     ASSERT_TRUE(Data.WriteOverallFile());
     ASSERT_TRUE(Data.CompactGroupFiles()) << Set.LastMessage();
 
-    const auto after = AllRowFiles(Folder.Path);
+    const auto after = AllRowFiles(Folder.Path());
     for (int number : RowGroupFileNumbers)
         for (size_t l = 0; l < after.at(number).size(); ++l) {
             auto expected = before.at(number)[l];
@@ -97,22 +97,26 @@ TEST_F(GroupFiles, RemovingTheThirdOfTenInternalPolygonsKeepsTheOthersInOrder)
                 expected.erase(expected.begin() + 2);
             EXPECT_EQ(after.at(number)[l], expected) << "Name" << number << " line " << l + 1;
         }
-    auto relations = FileRows(Folder.Path / "Name03");
+    auto relations = FileRows(Folder.Path() / "Name03");
     ASSERT_EQ(relations.size(), 9u + 2u);
     std::vector<double> nodes;
     for (size_t i = 0; i < 9; ++i)
         nodes.push_back(relations[i][0]);
     EXPECT_EQ(nodes, (std::vector<double>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(SplitLines(ReadText(Folder.Path / "Name03"))[2], relationsBefore[3]);
+    EXPECT_EQ(SplitLines(ReadText(Folder.Path() / "Name03"))[2], relationsBefore[3]);
     EXPECT_EQ(relations[9].size(), 9u);
-    EXPECT_EQ(Data.KdIndex, (std::vector<int>{1, 0, 0, 1, 0, 1, 0, 1, 0}));
+    std::vector<int> kd;
+    for (size_t i = 0; i < 10; ++i)
+        if (i != 2)
+            kd.push_back(static_cast<int>(before.at(8)[0][i]));
+    EXPECT_EQ(Data.KdIndex, kd);
     EXPECT_EQ(Data.FileNrOfIntPoly, 9);
 }
 
 TEST_F(GroupFiles, RemovalThatChangesKindsGivesEveryRowTheNewCount)
 {
-    Open(SyntheticInputFile(5, 2, 2));
-    const auto before = AllRowFiles(Folder.Path);
+    Open(GridDatasetText({5, 2, 2, 10}));
+    const auto before = AllRowFiles(Folder.Path());
     Data.RemovalMode = true;
     Data.NrBeforeRemoval = Data.TotNrOfPoly;
     Data.NrRemoved = 1;
@@ -125,7 +129,7 @@ TEST_F(GroupFiles, RemovalThatChangesKindsGivesEveryRowTheNewCount)
     ASSERT_EQ(Data.NrOfExtPoly, 14);
     ASSERT_TRUE(Data.CompactGroupFiles()) << Set.LastMessage();
 
-    const auto after = AllRowFiles(Folder.Path);
+    const auto after = AllRowFiles(Folder.Path());
     for (int number : RowGroupFileNumbers)
         for (size_t l = 0; l < after.at(number).size(); ++l) {
             const auto& old = before.at(number)[l];
@@ -140,7 +144,7 @@ TEST_F(GroupFiles, RemovalThatChangesKindsGivesEveryRowTheNewCount)
             }
             EXPECT_EQ(after.at(number)[l], expected) << "Name" << number << " line " << l + 1;
         }
-    auto relations = FileRows(Folder.Path / "Name03");
+    auto relations = FileRows(Folder.Path() / "Name03");
     ASSERT_EQ(relations.size(), 11u);
     EXPECT_EQ(relations[8][0], 11); // the new internal polygon, 6 sides, nothing known
     EXPECT_EQ(relations[8].size(), 1u + 6u * 3u);
@@ -161,7 +165,7 @@ TEST_F(GroupFiles, BlankSetHoldsMinusOneEverywhere)
     ASSERT_TRUE(Data.CreateBlankGroupFiles()) << Set.LastMessage();
     for (int number : RowGroupFileNumbers) {
         const TGroupLayout& layout = GroupLayout(number);
-        auto rows = FileRows(Folder.Path / TDataMod::GroupFileName(number));
+        auto rows = FileRows(Folder.Path() / TDataMod::GroupFileName(number));
         size_t lines = layout.Kind == TGroupKind::External ? 4
                        : layout.Kind == TGroupKind::Seasonal ? static_cast<size_t>(layout.Rows) * 3
                                                              : static_cast<size_t>(layout.Rows);
@@ -169,7 +173,7 @@ TEST_F(GroupFiles, BlankSetHoldsMinusOneEverywhere)
         for (const auto& row : rows)
             EXPECT_EQ(row, std::vector<double>(number == 14 ? 4 : 3, NotApplicable)) << number;
     }
-    auto relations = SplitLines(ReadText(Folder.Path / "Name03"));
+    auto relations = SplitLines(ReadText(Folder.Path() / "Name03"));
     ASSERT_EQ(relations.size(), 5u);
     EXPECT_EQ(relations[1], "    2    1 -1  -1     5 -1  -1     3 -1  -1     6 -1  -1 ");
     ASSERT_TRUE(Data.LoadPolyGroup(2, 4));
@@ -181,7 +185,7 @@ TEST_F(GroupFiles, MissingGroupFileIsReportedNotReplacedByTheLastGroup)
     Open(Fixture);
     ASSERT_TRUE(Data.LoadPolyGroup(4, 3));
     for (int number : {5, 15, 14})
-        std::filesystem::remove(Folder.Path / TDataMod::GroupFileName(number));
+        std::filesystem::remove(Folder.Path() / TDataMod::GroupFileName(number));
     Set.Messages.clear();
     EXPECT_FALSE(Data.LoadPolyGroup(5, 5));
     EXPECT_FALSE(Data.LoadSeasonGroup(15, 4));
@@ -229,12 +233,12 @@ TEST_F(GroupFiles, WellPumpingChangesDrawTheReuseWarningAndSetFwNotApplicable)
     ASSERT_TRUE(Data.StoreSeasonGroup(17, 2));
     EXPECT_EQ(Set.LastMessage(), warning);
     // Frd is " -1 " where there are no drains (polygons 2 and 4).
-    EXPECT_EQ(FileRows(Folder.Path / "Name17")[2], (std::vector<double>{1, -1, 0.8, -1}));
+    EXPECT_EQ(FileRows(Folder.Path() / "Name17")[2], (std::vector<double>{1, -1, 0.8, -1}));
 
     ASSERT_TRUE(Data.LoadSeasonGroup(20, 2));
     Data.SeasonWork[1][1][0] = 0.4; // Fw of polygon 1, season 2: it pumps nothing
     ASSERT_TRUE(Data.StoreSeasonGroup(20, 2));
-    auto reuse = FileRows(Folder.Path / "Name20");
+    auto reuse = FileRows(Folder.Path() / "Name20");
     EXPECT_EQ(reuse[0], (std::vector<double>{0.05, -1, 0.02, -1})); // Gu needs drains
     EXPECT_EQ(reuse[3], (std::vector<double>{-1, -1, 0.5, -1}));     // Fw needs pumping
 }
@@ -242,9 +246,9 @@ TEST_F(GroupFiles, WellPumpingChangesDrawTheReuseWarningAndSetFwNotApplicable)
 TEST_F(GroupFiles, SeasonalEntryThatIsMissingOrUnreadableReadsAsZero)
 {
     Open(Fixture);
-    auto lines = SplitLines(ReadText(Folder.Path / "Name16"));
+    auto lines = SplitLines(ReadText(Folder.Path() / "Name16"));
     lines[2] = "0.020  x";
-    WriteText(Folder.Path / "Name16", JoinLines(lines));
+    WriteText(Folder.Path() / "Name16", JoinLines(lines));
     ASSERT_TRUE(Data.LoadSeasonGroup(16, 4));
     EXPECT_EQ(Data.SeasonWork[1][0], (std::vector<double>{0.02, 0, 0, 0}));
 }
@@ -259,15 +263,15 @@ TEST_F(GroupFiles, LoadingDerivesIndexArraysAndNotApplicableValues)
     EXPECT_EQ(Data.KrIndex, (std::vector<int>{0, 1, 5, 4}));
     EXPECT_EQ(Data.KrfIndex, (std::vector<int>{1, -1, -1, 0}));
 
-    auto salt = SplitLines(ReadText(Folder.Path / "Name11"));
+    auto salt = SplitLines(ReadText(Folder.Path() / "Name11"));
     salt[0] = "0  -1  2.2  -1";
-    WriteText(Folder.Path / "Name11", JoinLines(salt));
+    WriteText(Folder.Path() / "Name11", JoinLines(salt));
     ASSERT_TRUE(Data.LoadPolyGroup(11, 4));
     EXPECT_EQ(Data.PolyWork[0], (std::vector<double>{NotApplicable, -1, 2.2, -1}));
 
-    auto inflow = SplitLines(ReadText(Folder.Path / "Name13"));
+    auto inflow = SplitLines(ReadText(Folder.Path() / "Name13"));
     inflow[1] = "5  1.5  5  5";
-    WriteText(Folder.Path / "Name13", JoinLines(inflow));
+    WriteText(Folder.Path() / "Name13", JoinLines(inflow));
     ASSERT_TRUE(Data.LoadPolyGroup(13, 3));
     EXPECT_EQ(Data.PolyWork[1], (std::vector<double>{0, 1.5, 0, 0}));
     EXPECT_EQ(Data.SavedQinf, (std::vector<double>{0, 0.05, 0, 0}));
@@ -276,14 +280,14 @@ TEST_F(GroupFiles, LoadingDerivesIndexArraysAndNotApplicableValues)
 TEST_F(GroupFiles, DataSetWithoutKrfReadsOnesAndStoresFourRows)
 {
     Open(Fixture);
-    auto agricult = SplitLines(ReadText(Folder.Path / "Name08"));
+    auto agricult = SplitLines(ReadText(Folder.Path() / "Name08"));
     agricult.pop_back();
-    WriteText(Folder.Path / "Name08", JoinLines(agricult));
+    WriteText(Folder.Path() / "Name08", JoinLines(agricult));
     Data.KrfPresent = false;
     ASSERT_TRUE(Data.LoadPolyGroup(8, 4));
     EXPECT_EQ(Data.KrfIndex, (std::vector<int>{1, 1, 1, 1}));
     ASSERT_TRUE(Data.StorePolyGroup(8, 3));
-    auto rows = FileRows(Folder.Path / "Name08");
+    auto rows = FileRows(Folder.Path() / "Name08");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3], (std::vector<double>{1, 1, 1, 1}));
 }
@@ -291,11 +295,11 @@ TEST_F(GroupFiles, DataSetWithoutKrfReadsOnesAndStoresFourRows)
 TEST_F(GroupFiles, StorageEfficienciesWithoutTheSeasonMarkerAreSpreadOverTheSeasons)
 {
     Open(Fixture);
-    auto general = SplitLines(ReadText(Folder.Path / "Name0"));
+    auto general = SplitLines(ReadText(Folder.Path() / "Name0"));
     general[2] = "5 2 0";
-    WriteText(Folder.Path / "Name0", JoinLines(general));
-    auto storEff = SplitLines(ReadText(Folder.Path / "Name07"));
-    WriteText(Folder.Path / "Name07", JoinLines({storEff[0], storEff[2], storEff[4]}));
+    WriteText(Folder.Path() / "Name0", JoinLines(general));
+    auto storEff = SplitLines(ReadText(Folder.Path() / "Name07"));
+    WriteText(Folder.Path() / "Name07", JoinLines({storEff[0], storEff[2], storEff[4]}));
     ASSERT_TRUE(Data.ReadGeneralFile());
     EXPECT_FALSE(Data.SeasonalStorEff);
     ASSERT_TRUE(Data.LoadSeasonGroup(7, 3));
@@ -303,7 +307,7 @@ TEST_F(GroupFiles, StorageEfficienciesWithoutTheSeasonMarkerAreSpreadOverTheSeas
     EXPECT_EQ(Data.SeasonWork[1][1], (std::vector<double>{0.8, 0.8, 0.8, 0.8}));
     ASSERT_TRUE(Data.LoadSeasonGroup(18, 4));
     ASSERT_TRUE(Data.StoreSeasonGroup(7, 3));
-    EXPECT_EQ(FileRows(Folder.Path / "Name07").size(), 6u);
+    EXPECT_EQ(FileRows(Folder.Path() / "Name07").size(), 6u);
 }
 
 TEST_F(GroupFiles, PolygonMarkedForRemovalLeavesTheNetworkFile)
@@ -326,24 +330,24 @@ TEST_F(GroupFiles, PolygonMarkedForRemovalLeavesTheNetworkFile)
 TEST_F(GroupFiles, InvalidGeneralDataLeaveName0AsItWas)
 {
     Open(Fixture);
-    const std::string name0 = ReadText(Folder.Path / "Name0");
+    const std::string name0 = ReadText(Folder.Path() / "Name0");
     Data.TimeStep = 6; // more than the 5 years
     EXPECT_FALSE(Data.WriteGeneralFile());
     EXPECT_EQ(Set.LastMessage(), "There is an input error. Please check.");
-    EXPECT_EQ(ReadText(Folder.Path / "Name0"), name0);
+    EXPECT_EQ(ReadText(Folder.Path() / "Name0"), name0);
 }
 
 TEST_F(GroupFiles, SetIsMovedAndDeletedAsAWhole)
 {
     Open(Fixture);
     TTempFolder other;
-    std::filesystem::remove(Folder.Path / "Name13");
-    ASSERT_TRUE(TDataMod::MoveGroupFiles(Folder.Path, other.Path));
-    EXPECT_FALSE(std::filesystem::exists(Folder.Path / "Name0"));
-    EXPECT_TRUE(std::filesystem::exists(other.Path / "Name20"));
-    EXPECT_FALSE(std::filesystem::exists(other.Path / "Name13"));
-    TDataMod::DeleteGroupFilesIn(other.Path);
-    EXPECT_TRUE(std::filesystem::is_empty(other.Path));
+    std::filesystem::remove(Folder.Path() / "Name13");
+    ASSERT_TRUE(TDataMod::MoveGroupFiles(Folder.Path(), other.Path()));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Name0"));
+    EXPECT_TRUE(std::filesystem::exists(other.Path() / "Name20"));
+    EXPECT_FALSE(std::filesystem::exists(other.Path() / "Name13"));
+    TDataMod::DeleteGroupFilesIn(other.Path());
+    EXPECT_TRUE(std::filesystem::is_empty(other.Path()));
 }
 
 } // namespace

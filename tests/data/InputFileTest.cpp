@@ -2,7 +2,7 @@
 // refusal of files whose counts do not hold together.
 #include "tests/data/DataSetTestSupport.h"
 
-#include "bench/SyntheticInput.h"
+#include "data/GridDataset.h"
 #include "data/UInputData.h"
 
 namespace varnelux::test {
@@ -22,7 +22,7 @@ constexpr size_t BoundaryHwSeason1 = 104;
 TEST(InputFile, OpenThenSaveKeepsEveryNumberAndSavingAgainChangesNothing)
 {
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, Fixture)) << set.LastMessage();
     EXPECT_EQ(set.LastMessage(), "The file run.inp is opened.");
     EXPECT_EQ(set.Data.NrOfIntPoly, 4);
@@ -41,6 +41,21 @@ TEST(InputFile, OpenThenSaveKeepsEveryNumberAndSavingAgainChangesNothing)
     EXPECT_EQ(SaveInput(set, "second.inp"), saved);
 }
 
+TEST(InputFile, ShippedDataSetsRoundTrip)
+{
+    for (const char* shipped : {"examples/example.inp", "tests/fixtures/grid3x3.inp"}) {
+        const std::string text = ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / shipped);
+        ASSERT_FALSE(text.empty()) << shipped;
+        TTempFolder folder;
+        TTestDataSet set(folder.Path());
+        ASSERT_TRUE(OpenInputText(set, text)) << shipped << ": " << set.LastMessage();
+        const std::string saved = SaveInput(set, "first.inp");
+        EXPECT_EQ(NumbersAfterTitles(saved), NumbersAfterTitles(text)) << shipped;
+        ASSERT_TRUE(OpenInputText(set, saved, "first.inp")) << set.LastMessage();
+        EXPECT_EQ(SaveInput(set, "second.inp"), saved) << shipped;
+    }
+}
+
 TEST(InputFile, LargeNumbersOfThousandsStaySeparateValues)
 {
     // A level of 1000.000 fills a field of 8, conductivities of 1000 and more
@@ -49,7 +64,7 @@ TEST(InputFile, LargeNumbersOfThousandsStaySeparateValues)
     lines[ConductivityFirst] = "1   5  1000.500  -1.000   2  12.500  -1.000   6  1234.250  -1.000";
     lines[BoundaryHwSeason1] = "1000.000  1234.500  8.400  8.300  ";
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, JoinLines(lines))) << set.LastMessage();
     ASSERT_TRUE(set.Data.LoadExtGroup());
     ASSERT_TRUE(set.Data.StoreExtGroup());
@@ -64,7 +79,7 @@ TEST(InputFile, WorkingFilesKeepTheDecimalsOfTheInputFile)
     auto lines = FixtureLines();
     lines[ConductivityFirst + 1] = "2   1  12.345   0.805   5  10.001   0.755   3  11.000   0.600   6   9.500   0.500";
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, JoinLines(lines))) << set.LastMessage();
     for (auto [file, rows] : {std::pair{5, 5}, {9, 3}, {2, 4}, {12, 3}}) {
         ASSERT_TRUE(set.Data.LoadPolyGroup(8, 4));
@@ -84,7 +99,7 @@ TEST(InputFile, PhreaticPolygonsLoseTheirTopLayerValuesSemiConfinedOnesKeepThem)
     lines[ConductivityFirst] = "1   5  10.000   2.000   2  12.500   2.000   6   8.250   2.000";
     lines[ConductivityFirst + 4] = "    5.00    3.50   -1.00    4.25";
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, JoinLines(lines))) << set.LastMessage();
     EXPECT_EQ(set.Data.Ktop[0][0], NotApplicable);
     EXPECT_EQ(set.Data.Dtop[0], NotApplicable);
@@ -110,7 +125,7 @@ TEST(InputFile, OlderFormIsConvertedWhenOpenedAndSavedInTheCurrentForm)
     expected[KrfLine] = "1  1  1  1  ";
 
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, JoinLines(old))) << set.LastMessage();
     EXPECT_FALSE(set.Data.KrfPresent);
     EXPECT_TRUE(set.Data.SeasonalStorEff);
@@ -137,9 +152,9 @@ TEST(InputFile, MarkersAreReadWithTheirBlanksRemoved)
             for (size_t q = 3; q-- > 0;)
                 lines.erase(lines.begin() + static_cast<long>(StorEffFirst + 2 * q + 1));
         TTempFolder folder;
-        TTestDataSet set(folder.Path);
+        TTestDataSet set(folder.Path());
         ASSERT_TRUE(OpenInputText(set, JoinLines(lines))) << line3 << ": " << set.LastMessage();
-        EXPECT_EQ(SplitLines(ReadText(folder.Path / "Name07")).size(), 6u) << line3;
+        EXPECT_EQ(SplitLines(ReadText(folder.Path() / "Name07")).size(), 6u) << line3;
         EXPECT_EQ(NumbersAfterTitles(SaveInput(set)).size(), NumbersAfterTitles(Fixture).size()) << line3;
     }
 }
@@ -149,7 +164,7 @@ TEST(InputFile, ExtraValuesAtTheEndOfALineAreDropped)
     auto lines = FixtureLines();
     lines[StorEffFirst] += "  0.999  0.998";
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, JoinLines(lines))) << set.LastMessage();
     EXPECT_EQ(NumbersAfterTitles(SaveInput(set)), NumbersAfterTitles(Fixture));
 }
@@ -188,11 +203,11 @@ TEST(InputFile, FileWithCountsThatDoNotHoldIsRefusedAndNothingChanges)
     };
     for (const TBadFile& bad : cases) {
         TTempFolder folder;
-        TTestDataSet set(folder.Path);
+        TTestDataSet set(folder.Path());
         ASSERT_TRUE(OpenInputText(set, Fixture, "good.inp"));
         ASSERT_TRUE(set.Data.LoadPolyGroup(2, 4));
-        const std::string name02 = ReadText(folder.Path / "Name02");
-        const std::string name0 = ReadText(folder.Path / "Name0");
+        const std::string name02 = ReadText(folder.Path() / "Name02");
+        const std::string name0 = ReadText(folder.Path() / "Name0");
 
         auto lines = FixtureLines();
         if (bad.Text.empty())
@@ -211,10 +226,10 @@ TEST(InputFile, FileWithCountsThatDoNotHoldIsRefusedAndNothingChanges)
         EXPECT_EQ(set.Data.TotNrOfPoly, 8);
         EXPECT_EQ(set.Data.NrOfSeasons, 2);
         EXPECT_EQ(set.Data.Node.size(), 8u);
-        EXPECT_EQ(ReadText(folder.Path / "Name02"), name02);
-        EXPECT_EQ(ReadText(folder.Path / "Name0"), name0);
+        EXPECT_EQ(ReadText(folder.Path() / "Name02"), name02);
+        EXPECT_EQ(ReadText(folder.Path() / "Name0"), name0);
         size_t entries = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path))
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             ++entries;
         EXPECT_EQ(entries, 21u + 2u) << "21 working files and the two input files, nothing else";
     }
@@ -223,8 +238,8 @@ TEST(InputFile, FileWithCountsThatDoNotHoldIsRefusedAndNothingChanges)
 TEST(InputFile, MissingFileIsReportedByName)
 {
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
-    set.Data.InputFileName = (folder.Path / "absent.inp").string();
+    TTestDataSet set(folder.Path());
+    set.Data.InputFileName = (folder.Path() / "absent.inp").string();
     EXPECT_FALSE(ReadInputFile(set.Data, false));
     EXPECT_NE(set.LastMessage().find("absent.inp"), std::string::npos);
 }
@@ -232,27 +247,27 @@ TEST(InputFile, MissingFileIsReportedByName)
 TEST(InputFile, FailedSaveKeepsThePreviousFileAndSaysSo)
 {
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, Fixture));
     const std::string previous = SaveInput(set, "kept.inp");
-    std::filesystem::remove(folder.Path / "Name15");
+    std::filesystem::remove(folder.Path() / "Name15");
     set.Messages.clear();
     EXPECT_FALSE(WriteInputFile(set.Data));
     EXPECT_NE(set.LastMessage().find("kept.inp was not saved"), std::string::npos) << set.LastMessage();
-    EXPECT_EQ(ReadText(folder.Path / "kept.inp"), previous);
+    EXPECT_EQ(ReadText(folder.Path() / "kept.inp"), previous);
 
-    set.Data.SaveFileName = (folder.Path / "no-such-folder" / "x.inp").string();
+    set.Data.SaveFileName = (folder.Path() / "no-such-folder" / "x.inp").string();
     EXPECT_FALSE(WriteInputFile(set.Data));
     EXPECT_NE(set.LastMessage().find("x.inp"), std::string::npos);
 }
 
-TEST(InputFile, SyntheticDataSetOfThreeHundredPolygonsRoundTrips)
+TEST(InputFile, GeneratedDataSetOfThreeHundredPolygonsRoundTrips)
 {
-    const std::string text = SyntheticInputFile(15, 15, 4);
+    const std::string text = GridDatasetText({14, 17, 4, 10});
     TTempFolder folder;
-    TTestDataSet set(folder.Path);
+    TTestDataSet set(folder.Path());
     ASSERT_TRUE(OpenInputText(set, text)) << set.LastMessage();
-    EXPECT_EQ(set.Data.TotNrOfPoly, 285);
+    EXPECT_EQ(set.Data.TotNrOfPoly, 300);
     std::string saved = SaveInput(set);
     EXPECT_EQ(NumbersAfterTitles(saved), NumbersAfterTitles(text));
 }

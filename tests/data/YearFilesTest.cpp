@@ -36,8 +36,8 @@ TEST(YearFiles, WithoutTheSeriesFileTheSuffixIsStrippedOnlyWhereItIsThere)
 TEST(YearFiles, ReadingTakesTheYearFileElseTheFileOfTheYearBefore)
 {
     TTempFolder folder;
-    const auto plot = folder.Path / "plot.inp", plot2 = folder.Path / "plot2.inp",
-               plot3 = folder.Path / "plot3.inp";
+    const auto plot = folder.Path() / "plot.inp", plot2 = folder.Path() / "plot2.inp",
+               plot3 = folder.Path() / "plot3.inp";
     WriteText(plot, "first year");
     WriteText(plot2, "second year");
     TDataMod data;
@@ -46,7 +46,7 @@ TEST(YearFiles, ReadingTakesTheYearFileElseTheFileOfTheYearBefore)
     EXPECT_EQ(AnnualReadFileName(data, 3), plot2); // no plot3.inp: the year before
     WriteText(plot3, "third year");
     EXPECT_EQ(AnnualReadFileName(data, 3), plot3);
-    data.AnnualBaseName = (folder.Path / "gone.inp").string();
+    data.AnnualBaseName = (folder.Path() / "gone.inp").string();
     EXPECT_EQ(AnnualReadFileName(data, 4), plot); // nothing else left: the series' file
 }
 
