@@ -1,0 +1,26 @@
+// The command line of varnelux-calc, parsed into what to do and with which
+// file; main dispatches on the command.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace varnelux::cli {
+
+enum class TCommand {
+    Help,     // --help
+    Check,    // --check FILE.inp: the data test only
+    Invalid,  // a usage error, described in Error
+};
+
+struct TCommandLine {
+    TCommand Command = TCommand::Invalid;
+    std::filesystem::path InputFile;
+    std::string Error;
+};
+
+// `arguments` without the program name.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace varnelux::cli
