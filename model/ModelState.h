@@ -45,7 +45,9 @@ struct TModelState {
     TIntArray Kie;                  // 1 internal, 2 external
     TIntArray NrOfSides;            // 0 for external polygons
     TSideIntArray Neighbour;        // node number of the neighbour at side j
-    TSideArray Kaq, Ktop;           // conductances after the geometry: K × L/d, m/day
+    TSideArray KaqInput, KtopInput; // side conductivities as read from the input file, m/day
+    TSideArray Kaq, Ktop;           // conductances after the geometry: K × L/d, m/day,
+                                    // always derived afresh from KaqInput and KtopInput
     TPolyArray Area;                // m², internal polygons
 
     // ---- Per internal polygon ----------------------------------------------
