@@ -1,6 +1,5 @@
 #include "model/UInitialCalc.h"
 
-#include "model/GroundwaterFlow.h"
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
 #include "model/RotationKeys.h"
@@ -48,15 +47,15 @@ void SizeState(TModelState& st)
         st.AquiferType[p] = 0;
 }
 
-// The inflow salinities of the initial flows: salt brought over water that
-// brought it, where water comes in.
-void InitialInflowSalinities(TModelState& st, int p)
+// The inflow salinities of the initial flows: salt brought (m/day × dS/m)
+// over the water that brought it (m/season), where water comes in.
+void InitialInflowSalinities(TModelState& st, int p, int days)
 {
     TWaterBalanceState& w = st.Water;
     if (w.Gqi[p] > 0)
-        w.Cqi[p] = w.SaltInAq[p] / w.Gqi[p];
+        w.Cqi[p] = w.SaltInAq[p] * days / w.Gqi[p];
     if (w.Gti[p] > 0)
-        w.Cti[p] = w.SaltInTop[p] / w.Gti[p];
+        w.Cti[p] = w.SaltInTop[p] * days / w.Gti[p];
 }
 
 } // namespace
@@ -100,22 +99,11 @@ void InitialCalculation(TDataMod& data, TModelState& st, TResultFiles& files)
         const int days = StepsInSeason(st, s);
         for (int p = st.NrOfIntPoly + 1; p <= st.TotNrOfPoly; ++p)
             st.Hw[p] = st.ExtHw[s][p];
-        for (int p = 1; p <= st.NrOfIntPoly; ++p)
-            st.SideFlow[p].fill(0.0);
         for (int p = 1; p <= st.NrOfIntPoly; ++p) {
-            // The initial heads held for the whole season.
-            HorizontalFlows(st, p);
-            TWaterBalanceState& w = st.Water;
-            w.Gti[p] *= days;
-            w.Gto[p] *= days;
-            w.Gqi[p] *= days;
-            w.Gqo[p] *= days;
-            w.SaltInTop[p] *= days;
-            w.SaltInAq[p] *= days;
-            for (double& flow : st.SideFlow[p])
-                flow *= days;
+            // The flows of the initial heads held over the season, and the
+            // season's water balance of the initial state.
             InitialSeasonSetup(st, p, s, days);
-            InitialInflowSalinities(st, p);
+            InitialInflowSalinities(st, p, days);
             IrrigationIndicators(st, p, s);
             st.AvC[p] = AverageRootZoneSalinity(st, p);
             WriteSeasonRecords(files, st, p, s, 0);

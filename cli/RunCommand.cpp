@@ -1,0 +1,160 @@
+#include "cli/RunCommand.h"
+
+#include "model/ModelState.h"
+#include "model/RunCalculation.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace varnelux {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The front end of a terminal: wait texts and a progress bar on stderr when
+// it is a terminal, questions on the terminal unless answered beforehand,
+// messages and runtime comments collected for the end.
+struct TTerminal {
+    bool Show = false;
+    bool Interactive = false;
+    std::ostream* Err = nullptr;
+    std::vector<std::string> Messages;
+    std::vector<std::string> Comments;
+
+    void Bind(TFrontEnd& ui, int answer)
+    {
+        ui.WaitLine = [this](const std::string& line) {
+            if (Show && !line.empty())
+                *Err << line << '\n';
+        };
+        ui.Progress = [this](int position) {
+            if (!Show || position < 0)
+                return;
+            const int filled = position / 5;
+            *Err << "\r [" << std::string(static_cast<size_t>(filled), '#')
+                 << std::string(static_cast<size_t>(20 - filled), ' ') << "] " << position << " %"
+                 << (position >= 80 ? "\n" : "") << std::flush;
+        };
+        ui.ShowMessage = [this](const std::string& text) { Messages.push_back(text); };
+        ui.RuntimeComment = [this](const std::string& line) { Comments.push_back(line); };
+        ui.AskYesNo = [this, answer](const std::string& question) {
+            if (answer != 0)
+                return answer > 0;
+            if (!Interactive)
+                return false;
+            *Err << question << " [y/N] " << std::flush;
+            std::string reply;
+            std::getline(std::cin, reply);
+            return !reply.empty() && (reply[0] == 'y' || reply[0] == 'Y');
+        };
+    }
+};
+
+// The first comment is the header of the list; the rest are the comments.
+void PrintComments(const std::vector<std::string>& comments, std::ostream& out)
+{
+    if (comments.size() <= 1)
+        return;
+    out << "Runtime comments:\n";
+    for (const std::string& line : comments)
+        out << line << "\n";
+}
+
+// The value fields of a data line of the output file: an 8-character label,
+// then values of 10 characters 20 apart.
+std::string Field(const std::string& line, int index)
+{
+    const size_t start = 8 + static_cast<size_t>(index) * 20;
+    if (line.size() < start + 10)
+        return "";
+    return line.substr(start, 10);
+}
+
+// Per internal polygon the last block of the output file: node, Dw, Gd, CrA
+// and Cqf as written.
+void PrintLastSeason(const fs::path& outputFile, std::ostream& out)
+{
+    std::ifstream in(outputFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // A block starts with "  YEAR:"; its polygon line is the 5th.
+    std::vector<size_t> lastBlocks;
+    std::string lastYear, lastSeason;
+    for (size_t i = 0; i + 23 < lines.size(); ++i) {
+        if (lines[i].rfind("  YEAR:", 0) != 0)
+            continue;
+        std::string year = lines[i].substr(9, 5), season = lines[i + 2].substr(10, 4);
+        if (year != lastYear || season != lastSeason) {
+            lastBlocks.clear();
+            lastYear = year;
+            lastSeason = season;
+        }
+        lastBlocks.push_back(i);
+    }
+    if (lastBlocks.empty())
+        return;
+    out << " Last written season: year" << lastYear << ", season" << lastSeason << "\n";
+    out << "  Node         Dw         Gd        CrA        Cqf\n";
+    for (size_t b : lastBlocks) {
+        const std::string node = lines[b + 4].substr(11, 3);
+        out << "  " << node << "  " << Field(lines[b + 14], 0) << " " << Field(lines[b + 13], 0)
+            << " " << Field(lines[b + 18], 0) << " " << Field(lines[b + 20], 3) << "\n";
+    }
+}
+
+} // namespace
+
+int RunCommand(const TRunOptions& options, std::ostream& out, std::ostream& err)
+{
+    std::error_code error;
+    const fs::path input = fs::absolute(options.InputFile, error);
+    if (error || !fs::is_regular_file(input)) {
+        err << "varnelux-calc: the input file " << options.InputFile << " cannot be read.\n";
+        return 2;
+    }
+    TDataMod data;
+    data.StartFolder = fs::current_path();
+    data.DataFolder = input.parent_path();
+    data.SaveFileName = input.string();
+    data.InputFileName = data.SaveFileName;
+    data.RunInputFile = data.SaveFileName;
+
+    TTerminal terminal;
+    terminal.Show = !options.Quiet && isatty(STDERR_FILENO);
+    terminal.Interactive = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
+    terminal.Err = &err;
+    terminal.Bind(data.FrontEnd, options.Answer);
+
+    TModelState state;
+    const TRunOutcome outcome = RunCalculation(data, state);
+
+    switch (outcome.Result) {
+    case TRunResult::Completed:
+        for (const std::string& message : terminal.Messages)
+            out << message << "\n";
+        PrintComments(terminal.Comments, out);
+        out << "Output file: " << outcome.OutputFileName << "\n";
+        PrintLastSeason(outcome.OutputFileName, out);
+        return 0;
+    case TRunResult::InputErrors:
+    case TRunResult::RuntimeErrors:
+        PrintComments(terminal.Comments, out);
+        for (const std::string& line : outcome.ErrorLines)
+            out << line << "\n";
+        out << "\n CALCULATIONS COULD NOT BE DONE\n Please correct the input\n";
+        return 1;
+    case TRunResult::FileError:
+        break;
+    }
+    err << "varnelux-calc: " << (outcome.ErrorLines.empty() ? "file error" : outcome.ErrorLines.front())
+        << "\n";
+    return 2;
+}
+
+} // namespace varnelux
