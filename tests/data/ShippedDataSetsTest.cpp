@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,56 +17,6 @@ std::filesystem::path SourceFile(const std::string& relative)
     return std::filesystem::path(VARNELUX_SOURCE_DIR) / relative;
 }
 
-std::string ProblemList(const TInputLayout& layout)
-{
-    std::string list;
-    for (const std::string& problem : layout.Problems)
-        list += problem + "\n";
-    return list;
-}
-
-// The node nearest to polygon p in the direction (dx, dy) along a grid line,
-// or 0 when there is none.
-int NearestInDirection(const TInputLayout& layout, size_t p, int dx, int dy)
-{
-    int best = 0;
-    double bestDistance = 0;
-    for (size_t q = 0; q < layout.Node.size(); ++q) {
-        const double ex = layout.X[q] - layout.X[p], ey = layout.Y[q] - layout.Y[p];
-        const bool onLine = dx != 0 ? (ey == 0 && ex * dx > 0) : (ex == 0 && ey * dy > 0);
-        const double distance = std::abs(ex) + std::abs(ey);
-        if (onLine && (best == 0 || distance < bestDistance)) {
-            best = layout.Node[q];
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// Every internal polygon of a grid network has its four grid neighbours, in
-// clockwise order from the north, and a side shared by two internal polygons
-// carries the same conductivity on both, so that what one loses the other
-// gains.
-void ExpectGridNetwork(const TInputLayout& layout)
-{
-    std::map<std::pair<int, int>, double> sideKaq;
-    for (int p = 0; p < layout.NrOfIntPoly; ++p) {
-        const std::vector<int> expected = {NearestInDirection(layout, p, 0, 1),
-                                           NearestInDirection(layout, p, 1, 0),
-                                           NearestInDirection(layout, p, 0, -1),
-                                           NearestInDirection(layout, p, -1, 0)};
-        EXPECT_EQ(layout.Neighbours[p], expected) << "node " << layout.Node[p];
-        for (size_t s = 0; s < layout.Neighbours[p].size(); ++s)
-            sideKaq[{layout.Node[p], layout.Neighbours[p][s]}] = layout.Kaq[p][s];
-    }
-    for (const auto& [side, kaq] : sideKaq) {
-        auto back = sideKaq.find({side.second, side.first});
-        if (back != sideKaq.end()) {
-            EXPECT_EQ(kaq, back->second) << "side " << side.first << "-" << side.second;
-        }
-    }
-}
-
 } // namespace
 
 TEST(ShippedDataSets, EveryBlockHasItsLinesAndValues)
@@ -75,7 +24,7 @@ TEST(ShippedDataSets, EveryBlockHasItsLinesAndValues)
     for (const char* file : {"examples/example.inp", "tests/fixtures/grid3x3.inp"}) {
         SCOPED_TRACE(file);
         TInputLayout layout = ReadInputLayout(SourceFile(file));
-        EXPECT_TRUE(layout.Problems.empty()) << ProblemList(layout);
+        EXPECT_TRUE(layout.Problems.empty()) << ProblemList(layout.Problems);
         EXPECT_EQ(layout.TotNrOfPoly, 21);
         EXPECT_EQ(layout.NrOfIntPoly, 9);
         EXPECT_EQ(layout.NrOfExtPoly, 12);
@@ -83,7 +32,8 @@ TEST(ShippedDataSets, EveryBlockHasItsLinesAndValues)
         EXPECT_EQ(layout.NrOfYears, 10);
         EXPECT_EQ(layout.Durations, (std::vector<double>{6.0, 6.0}));
         EXPECT_EQ(layout.NrOfSides, std::vector<int>(9, 4));
-        ExpectGridNetwork(layout);
+        const std::vector<std::string> network = GridNetworkProblems(layout);
+        EXPECT_TRUE(network.empty()) << ProblemList(network);
     }
 }
 

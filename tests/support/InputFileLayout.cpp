@@ -4,6 +4,7 @@
 #include "data/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -207,6 +208,60 @@ TInputLayout ReadInputLayout(const std::filesystem::path& path)
 
     CheckNetwork(layout);
     return layout;
+}
+
+namespace {
+
+// The node nearest to position p in the direction (dx, dy) along a grid line,
+// or 0 when there is none.
+int NearestInDirection(const TInputLayout& layout, size_t p, int dx, int dy)
+{
+    int best = 0;
+    double bestDistance = 0;
+    for (size_t q = 0; q < layout.Node.size(); ++q) {
+        const double ex = layout.X[q] - layout.X[p], ey = layout.Y[q] - layout.Y[p];
+        const bool onLine = dx != 0 ? (ey == 0 && ex * dx > 0) : (ex == 0 && ey * dy > 0);
+        const double distance = std::abs(ex) + std::abs(ey);
+        if (onLine && (best == 0 || distance < bestDistance)) {
+            best = layout.Node[q];
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<std::string> GridNetworkProblems(const TInputLayout& layout)
+{
+    std::vector<std::string> problems;
+    std::map<std::pair<int, int>, double> sideKaq;
+    for (int p = 0; p < layout.NrOfIntPoly; ++p) {
+        const std::vector<int> expected = {NearestInDirection(layout, p, 0, 1),
+                                           NearestInDirection(layout, p, 1, 0),
+                                           NearestInDirection(layout, p, 0, -1),
+                                           NearestInDirection(layout, p, -1, 0)};
+        if (layout.Neighbours[p] != expected)
+            problems.push_back("node " + std::to_string(layout.Node[p]) +
+                               " does not name its grid neighbours N, E, S, W");
+        for (size_t s = 0; s < layout.Neighbours[p].size(); ++s)
+            sideKaq[{layout.Node[p], layout.Neighbours[p][s]}] = layout.Kaq[p][s];
+    }
+    for (const auto& [side, kaq] : sideKaq) {
+        auto back = sideKaq.find({side.second, side.first});
+        if (back != sideKaq.end() && back->second != kaq)
+            problems.push_back("side " + std::to_string(side.first) + "-" +
+                               std::to_string(side.second) + " has two values of Kaq");
+    }
+    return problems;
+}
+
+std::string ProblemList(const std::vector<std::string>& problems)
+{
+    std::string list;
+    for (const std::string& problem : problems)
+        list += problem + "\n";
+    return list;
 }
 
 } // namespace varnelux::testing

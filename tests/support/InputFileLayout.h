@@ -28,4 +28,13 @@ struct TInputLayout {
 // Throws TFileError when the file cannot be read or the header is malformed.
 TInputLayout ReadInputLayout(const std::filesystem::path& path);
 
+// For a network on a rectangular grid: every internal polygon names its four
+// nearest grid nodes in clockwise order from the north, and a side shared by
+// two internal polygons carries the same Kaq on both, so that what one loses
+// the other gains. Returns the departures found.
+std::vector<std::string> GridNetworkProblems(const TInputLayout& layout);
+
+// The problems one per line, for a test's failure message.
+std::string ProblemList(const std::vector<std::string>& problems);
+
 } // namespace varnelux::testing
