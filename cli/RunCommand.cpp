@@ -76,36 +76,49 @@ std::string Field(const std::string& line, int index)
 }
 
 // Per internal polygon the last block of the output file: node, Dw, Gd, CrA
-// and Cqf as written.
+// and Cqf as written. The file is read once, line by line, keeping only the
+// blocks of the latest season.
 void PrintLastSeason(const fs::path& outputFile, std::ostream& out)
 {
+    struct TRow { std::string Node, Dw, Gd, CrA, Cqf; };
     std::ifstream in(outputFile);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    // A block starts with "  YEAR:"; its polygon line is the 5th.
-    std::vector<size_t> lastBlocks;
-    std::string lastYear, lastSeason;
-    for (size_t i = 0; i + 23 < lines.size(); ++i) {
-        if (lines[i].rfind("  YEAR:", 0) != 0)
+    std::vector<TRow> rows;
+    std::string year, season, lastYear, lastSeason;
+    int offset = -1; // line of the current block, 0 at "  YEAR:"
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  YEAR:", 0) == 0) {
+            offset = 0;
+            year = line.substr(9, 5);
             continue;
-        std::string year = lines[i].substr(9, 5), season = lines[i + 2].substr(10, 4);
-        if (year != lastYear || season != lastSeason) {
-            lastBlocks.clear();
-            lastYear = year;
-            lastSeason = season;
         }
-        lastBlocks.push_back(i);
+        if (offset < 0)
+            continue;
+        ++offset;
+        switch (offset) {
+        case 2:
+            season = line.substr(10, 4);
+            if (year != lastYear || season != lastSeason) {
+                rows.clear();
+                lastYear = year;
+                lastSeason = season;
+            }
+            rows.emplace_back();
+            break;
+        case 4: rows.back().Node = line.substr(11, 3); break;
+        case 13: rows.back().Gd = Field(line, 0); break;
+        case 14: rows.back().Dw = Field(line, 0); break;
+        case 18: rows.back().CrA = Field(line, 0); break;
+        case 20: rows.back().Cqf = Field(line, 3); break;
+        default: break;
+        }
     }
-    if (lastBlocks.empty())
+    if (rows.empty())
         return;
     out << " Last written season: year" << lastYear << ", season" << lastSeason << "\n";
     out << "  Node         Dw         Gd        CrA        Cqf\n";
-    for (size_t b : lastBlocks) {
-        const std::string node = lines[b + 4].substr(11, 3);
-        out << "  " << node << "  " << Field(lines[b + 14], 0) << " " << Field(lines[b + 13], 0)
-            << " " << Field(lines[b + 18], 0) << " " << Field(lines[b + 20], 3) << "\n";
-    }
+    for (const TRow& row : rows)
+        out << "  " << row.Node << "  " << row.Dw << " " << row.Gd << " " << row.CrA << " " << row.Cqf
+            << "\n";
 }
 
 } // namespace

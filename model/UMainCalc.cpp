@@ -259,22 +259,31 @@ void TTimeLoop::Step(int y, int s, int p)
 }
 
 // All water tables move together: Hw += Gnet/μ, and the head of a
-// semi-confined aquifer Hq += Nq/Psq. A level that is not a number or leaves
-// the soil profile by more than its own thickness means the explicit scheme
-// has become unstable: the run stops at once.
+// semi-confined aquifer Hq += Nq/Psq. The explicit scheme is stable only while
+// a day's flow out of a polygon stays well below its storage; beyond that the
+// levels oscillate with growing amplitude. A level that is no number, that
+// moves by more than half the soil profile in one day, or that leaves the
+// profile by ten times its thickness can only come from that: the run stops
+// at once, before such numbers reach a result file.
 bool TTimeLoop::MoveWaterTables(int y, int s)
 {
     const TWaterBalanceState& w = st_.Water;
     bool stable = true;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-        st_.Hw[p] += st_.Gnet[p] / w.Mu[p];
-        if (st_.AquiferType[p] == 1)
-            st_.Hq[p] += w.Nq[p] / st_.Psq[p];
-        const double margin = st_.SL[p] - st_.BL[p];
-        const double low = st_.BL[p] - margin, high = st_.SL[p] + margin;
-        const bool hwSound = st_.Hw[p] >= low && st_.Hw[p] <= high; // false for NaN
-        const bool hqSound = st_.AquiferType[p] != 1 || (st_.Hq[p] >= low && st_.Hq[p] <= high);
-        if (!hwSound || !hqSound) {
+        const double profile = st_.SL[p] - st_.BL[p];
+        const double low = st_.BL[p] - 10 * profile - 100, high = st_.SL[p] + 10 * profile + 100;
+        const double largestStep = 0.5 * profile + 1;
+        const double dHw = st_.Gnet[p] / w.Mu[p];
+        st_.Hw[p] += dHw;
+        double dHq = 0;
+        if (st_.AquiferType[p] == 1) {
+            dHq = w.Nq[p] / st_.Psq[p];
+            st_.Hq[p] += dHq;
+        }
+        // Written so that a NaN fails every test.
+        const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
+        const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;
+        if (!hwSound || (st_.AquiferType[p] == 1 && !hqSound)) {
             errors_.Unstable(y, s, p, hwSound ? st_.Hq[p] : st_.Hw[p], hwSound ? "head" : "water table");
             stable = false;
         }
