@@ -14,7 +14,9 @@ namespace varnelux {
 
 // Horizontal flows of internal polygon p with the current heads (m/day per m²
 // of p): Gti, Gto through the transition zone, Gqi, Gqo through the aquifer,
-// the salt they bring in (SaltInTop, SaltInAq), and SideFlow(p, k) += the
+// the salt they bring in (SaltInTop, SaltInAq: flow × salinity × leaching
+// efficiency of the layer it leaves, the neighbour's transition zone below its
+// drains where it has drains), and SideFlow(p, k) += the
 // volume through side k (m³/day, positive into p).
 //
 // Over side k to neighbour n, with the side conductances of PrepareWaterBalance:
@@ -41,8 +43,9 @@ void HorizontalFlows(TModelState& S, int p);
 // is not added again. Gw, Qinf and Qout are the daily rates of the season.
 // Mu is the storage coefficient at the water table: Peq in the aquifer, Pex
 // (Psq where semi-confined) in the transition zone, Per in the root zone, 1
-// above the surface. Leaked water carries the salinity of the layer it leaves
-// into the salt-in sums.
+// above the surface. The salt-in sums keep the salt of the horizontal inflows
+// only, so that salt over water gives their salinity; the salt of the leaked
+// water L is the salt balance's to move.
 void NetFlow(TModelState& S, int p, int s);
 
 } // namespace varnelux

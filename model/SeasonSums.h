@@ -19,7 +19,8 @@ struct TSeasonSums {
     double Ga = 0, Gb = 0;                   // drain discharge from above / below drain level
     double Gw = 0;                           // well discharge
     double Gqi = 0, Gqo = 0, Gti = 0, Gto = 0; // horizontal in/outflows
-    double SaltInAquifer = 0, SaltInTop = 0; // salt brought by Gqi and Gti
+    double SaltInAquifer = 0, SaltInTop = 0; // salt brought by Gqi and Gti, and by leakage
+    double WaterInAquifer = 0, WaterInTop = 0; // the water that brought it: Gqi, Gti and leakage
     double Gnet = 0;                         // net inflow to the water table
     double Dw = 0;                           // depth of the water table (m × steps)
     double CiIt = 0, CdGd = 0, CwGw = 0;     // salinity × water of irrigation, drains, wells

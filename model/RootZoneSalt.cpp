@@ -1,0 +1,212 @@
+// Root-zone salt balances by rotation key. Each land class that the key keeps
+// apart is a reservoir holding Ptr·Dr of water at saturation (m); its salt
+// change in the step is
+//   I·Ci + Rr·Flx·Cxs − f·C0·So − Flr·C0·Lr   (m·dS/m per day)
+// with I the water applied, Rr the capillary rise, So the runoff and Lr the
+// percolation of the class (m/day). The salt leached into the transition zone
+// (SLr) is the percolation of every class at the class's step mean.
+#include "model/SaltReservoir.h"
+#include "model/SaltStep.h"
+
+#include <cmath>
+
+namespace varnelux {
+namespace {
+
+constexpr double Present = 0.001;   // a fraction above this is present
+constexpr double NearlyAll = 0.999;
+
+double ClassChange(const TSaltStep& st, double applied, double rise, double f, double c0,
+                   double runoff, double percolation)
+{
+    const TModelState& m = st.m;
+    return applied * st.Ci + rise * m.Flx[st.p] * st.Cxs
+           - (f * c0 * runoff + c0 * m.Flr[st.p] * percolation);
+}
+
+// Saline soil takes up less salt, as its crops transpire less: above 16 dS/m
+// the salt change is reduced by 4/√C0.
+double SaltTolerant(double dS, double c0)
+{
+    return c0 > 16.0 ? dS * 4.0 / std::sqrt(c0) : dS;
+}
+
+// No rotation: A, B and U land each keep their own salinity.
+void NoRotation(TSaltStep& st)
+{
+    TModelState& m = st.m;
+    const TWaterBalanceState& w = st.w;
+    const int s = st.s, p = st.p;
+    const double W = m.Ptr[p] * m.Dr[p];
+    const auto a = UpdateReservoir(st.C0A, ClassChange(st, m.IaA[s][p], w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
+    const auto b = UpdateReservoir(st.C0B, ClassChange(st, m.IaB[s][p], w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
+    const auto u = UpdateReservoir(
+        st.C0U, SaltTolerant(ClassChange(st, m.SiU[s][p], w.RrU[p], st.fU, st.C0U, w.SoUe[s][p], w.LrU[p]), st.C0U), W, true);
+    m.CrA[p] = a.C;
+    m.CrB[p] = b.C;
+    m.CrU[p] = u.C;
+    st.SLr = (w.LrA[p] * a.Mean * st.A + w.LrB[p] * b.Mean * st.B + w.LrU[p] * u.Mean * st.U) * m.Flr[p];
+}
+
+// Permanent parts of some land types with their own salinities, the rest
+// rotating with the salinity C*. `rotated*` are the areas of each land type
+// that lie in the rotated land (per m² of polygon); `leached*` the rotated
+// areas whose percolation leaves at the rotated land's mean.
+struct TRotatedShares {
+    bool ownA, ownB, ownU;               // the land type keeps a salinity of its own
+    double rotatedA, rotatedB, rotatedU;
+    double leachedA, leachedB, leachedU;
+};
+
+void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
+{
+    TModelState& m = st.m;
+    const TWaterBalanceState& w = st.w;
+    const int s = st.s, p = st.p;
+    const double W = m.Ptr[p] * m.Dr[p];
+    const double soA = m.SoA[s][p], soB = m.SoB[s][p], soU = m.SoU[s][p];
+
+    // The rotated land starts from what it held at the end of the last step;
+    // before it ever held anything it has the salinity of the U land.
+    const double c0 = m.Cstar[p] > 0.0 ? m.Cstar[p] : st.C0U;
+    double meanStar = c0;
+    const double n = r.rotatedA + r.rotatedB + r.rotatedU;
+    if (n >= Present) {
+        const double dS =
+            ((st.SiUe * r.rotatedU + st.IaAe * r.rotatedA + st.IaBe * r.rotatedB) * st.Ci
+             + (w.RrU[p] * r.rotatedU + w.RrA[p] * r.rotatedA + w.RrB[p] * r.rotatedB) * m.Flx[p] * st.Cxs
+             - (soA * r.rotatedA * st.fA + soB * r.rotatedB * st.fB + soU * r.rotatedU * st.fU
+                + (w.LrA[p] * r.rotatedA + w.LrB[p] * r.rotatedB + w.LrU[p] * r.rotatedU) * m.Flr[p]) * c0)
+            / n;
+        const auto star = UpdateReservoir(c0, dS, W, false);
+        m.Cstar[p] = star.C;
+        meanStar = star.Mean;
+    } else {
+        // No land rotates in this season: the rotated land keeps its salinity.
+        m.Cstar[p] = c0;
+    }
+
+    // A land type without a salinity of its own lies wholly in the rotated land.
+    double meanA = meanStar, meanB = meanStar, meanU = meanStar;
+    if (r.ownA) {
+        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, w.RrA[p], st.fA, st.C0A, soA, w.LrA[p]), W, false);
+        m.CrA[p] = a.C;
+        meanA = a.Mean;
+    }
+    if (r.ownB) {
+        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, w.RrB[p], st.fB, st.C0B, soB, w.LrB[p]), W, false);
+        m.CrB[p] = b.C;
+        meanB = b.Mean;
+    }
+    if (r.ownU) {
+        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, w.RrU[p], st.fU, st.C0U, soU, w.LrU[p]), W, false);
+        m.CrU[p] = u.C;
+        meanU = u.Mean;
+    }
+    st.SLr = (w.LrA[p] * meanA * st.A + w.LrB[p] * meanB * st.B + w.LrU[p] * meanU * st.U
+              + (w.LrA[p] * r.leachedA + w.LrB[p] * r.leachedB + w.LrU[p] * r.leachedU) * meanStar)
+             * m.Flr[p];
+}
+
+// One permanent class P (fraction Pc) and one rotated class R.
+struct TPermanentPair {
+    double& crP;
+    double& crR;
+    double c0P, c0R, fP, fR;
+    double appliedP, runoffP, riseP, percolationP;
+    double Pc;
+};
+
+void OnePermanent(TSaltStep& st, const TPermanentPair& k)
+{
+    TModelState& m = st.m;
+    const TWaterBalanceState& w = st.w;
+    const int s = st.s, p = st.p;
+    const double W = m.Ptr[p] * m.Dr[p];
+    const double flx = m.Flx[p], flr = m.Flr[p];
+
+    double meanR = k.c0R, percolationR = 0.0;
+    if (k.Pc < NearlyAll) {
+        const double rest = 1.0 - k.Pc;
+        const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
+        const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
+        // The runoff of the rotated land takes the rotated land's own salt.
+        const double inR = ((sumIn - k.appliedP * k.Pc) * st.Ci
+                            - (sumRunoff - k.runoffP * k.Pc) * k.fR * k.c0R) / rest;
+        const double riseR = (w.RrT[p] - k.riseP * k.Pc) / rest * flx * st.Cxs;
+        percolationR = (w.LrT[p] - k.percolationP * k.Pc) / rest;
+        const auto r = UpdateReservoir(k.c0R, inR - percolationR * flr * k.c0R + riseR, W, true);
+        k.crR = r.C;
+        meanR = r.Mean;
+    }
+    double meanP = k.c0P;
+    if (k.Pc >= Present) {
+        const double dS = k.appliedP * st.Ci - k.fP * k.c0P * k.runoffP
+                          - k.percolationP * flr * k.c0P + k.riseP * flx * st.Cxs;
+        const auto r = UpdateReservoir(k.c0P, SaltTolerant(dS, k.c0P), W, true);
+        k.crP = r.C;
+        meanP = r.Mean;
+    }
+    st.SLr = (percolationR * meanR * (1.0 - k.Pc) + k.percolationP * meanP * k.Pc) * flr;
+}
+
+// Full rotation: one class, kept in CrA.
+void FullRotation(TSaltStep& st)
+{
+    TModelState& m = st.m;
+    const TWaterBalanceState& w = st.w;
+    const int s = st.s, p = st.p;
+    const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
+    const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
+    const double dS = sumIn * st.Ci + w.RrT[p] * m.Flx[p] * st.Cxs - st.fA * st.C0A * sumRunoff
+                      - w.LrT[p] * m.Flr[p] * st.C0A;
+    const auto a = UpdateReservoir(st.C0A, dS, m.Ptr[p] * m.Dr[p], false);
+    m.CrA[p] = a.C;
+    st.SLr = m.Flr[p] * w.LrT[p] * a.Mean;
+}
+
+} // namespace
+
+void RootZoneSalt(TSaltStep& st)
+{
+    TModelState& m = st.m;
+    const TWaterBalanceState& w = st.w;
+    const int s = st.s, p = st.p;
+    const double dA = st.A - m.Ac[p], dB = st.B - m.Bc[p], dU = st.U - m.Uc[p];
+    switch (m.Kr[p]) {
+    case 0:
+        NoRotation(st);
+        break;
+    case 1:
+        OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
+                          st.SiUe, m.SoU[s][p], w.RrU[p], w.LrU[p], m.Uc[p]});
+        break;
+    case 2:
+        OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
+                          st.IaAe, m.SoA[s][p], w.RrA[p], w.LrA[p], m.Ac[p]});
+        break;
+    case 3:
+        OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
+                          st.IaBe, m.SoB[s][p], w.RrB[p], w.LrB[p], m.Bc[p]});
+        break;
+    case 5:
+        PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});
+        break;
+    case 6:
+        PartlyPermanent(st, {true, false, true, dA, st.B, dU, dA, 0.0, dU});
+        break;
+    case 7:
+        PartlyPermanent(st, {false, true, true, st.A, dB, dU, 0.0, dB, dU});
+        break;
+    case 10:
+        // The rotated land also holds the share 1 − dA − dB − dU, which
+        // behaves as U land.
+        PartlyPermanent(st, {true, true, true, dA, dB, 1.0 - dA - dB, dA, dB, dU});
+        break;
+    default: // 4
+        FullRotation(st);
+        break;
+    }
+}
+
+} // namespace varnelux

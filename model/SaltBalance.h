@@ -1,0 +1,48 @@
+// Salt balances of one internal polygon in one daily step: the water standing
+// on the surface, the root zone of every land class that the rotation key
+// keeps apart, the transition zone (above and below the drains where there
+// are drains) and the aquifer; and the salinities of the irrigation, drain and
+// well water and of the inflowing ground water of the step.
+#pragma once
+
+#include "model/ModelState.h"
+
+namespace varnelux {
+
+// The salt balances of polygon p in season s for one daily step, after the
+// water balance and the groundwater flow of the step (their terms in
+// m.Water). Reads the season arrays (daily rates) and the state of p; updates
+// CrA, CrB, CrU, C*, Cxf or Cxa and Cxb, Cqf, Zs and Csw; leaves the step
+// salinities Ci, Cd, Cw, Cti, Cqi in m.Water. Its Cti and Cqi count the
+// leakage through a semi-confining layer as inflow of the layer it enters,
+// with the salinity of the layer it leaves.
+//
+// Balances, salt in m·dS/m per day, water content at saturation W (m):
+//  surface     −Dw·Csw: irrigation, water from below and inflow, against runoff
+//              and infiltration;
+//  root zone   W = Ptr·Dr per land class: I·Ci + Rr·Flx·Cxs − f·Cr·So − Flr·Cr·Lr
+//              (f = (Cr + 10)/100, the salt taken by runoff);
+//  transition  W = Ptx·Dx, or Ptx·(Dd − Dr) and Ptx·(Dr + Dx − Dd) split at the
+//              drains: leached salt, Lc·Ci and upward aquifer water at Flq·Cqf,
+//              minus rise, downward water and drain water at Flx·Cx;
+//  aquifer     W = Ptq·D: lateral inflow salt, Qinf·Cinf and downward water at
+//              Flx·Cx, minus lateral outflow and Qout at Cqf, well water at
+//              Flq·Cqf and upward water at Flq·Cqf.
+// The water exchanged between aquifer and transition zone is the aquifer's
+// net gain Gqi + Qinf − Gqo − Gw − Qout: upward when positive, else downward.
+void SaltBalance(TModelState& m, int s, int p);
+
+// Salinity of water that brought `salt` with `water`, or `fallback` when the
+// water is not above `minWater`.
+double SalinityOf(double salt, double water, double minWater, double fallback);
+
+// Adds the salt that the step's water carried, and the water that carried
+// the inflowing salt, to the season sums of polygon p.
+void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum);
+
+// Turns the season sums of polygon p (m.Sums[p]) into the season averages of
+// Ci, Cd, Cw, Cti and Cqi in m.Water: salt over the water that carried it, 0
+// where too little water came to tell.
+void SeasonSalinities(TModelState& m, int p);
+
+} // namespace varnelux
