@@ -1,5 +1,6 @@
 #include "cli/RunCommand.h"
 
+#include "cli/ExitCodes.h"
 #include "model/ModelState.h"
 #include "model/RunCalculation.h"
 
@@ -10,7 +11,7 @@
 #include <iostream>
 #include <vector>
 
-namespace varnelux {
+namespace varnelux::cli {
 
 namespace fs = std::filesystem;
 
@@ -123,26 +124,26 @@ void PrintLastSeason(const fs::path& outputFile, std::ostream& out)
 
 } // namespace
 
-int RunCommand(const TRunOptions& options, std::ostream& out, std::ostream& err)
+int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostream& out, std::ostream& err)
 {
     std::error_code error;
-    const fs::path input = fs::absolute(options.InputFile, error);
+    const fs::path input = fs::absolute(startFolder / line.InputFile, error);
     if (error || !fs::is_regular_file(input)) {
-        err << "varnelux-calc: the input file " << options.InputFile << " cannot be read.\n";
-        return 2;
+        err << "varnelux-calc: the input file " << line.InputFile.string() << " cannot be read.\n";
+        return ExitUsage;
     }
     TDataMod data;
-    data.StartFolder = fs::current_path();
+    data.StartFolder = startFolder;
     data.DataFolder = input.parent_path();
     data.SaveFileName = input.string();
     data.InputFileName = data.SaveFileName;
     data.RunInputFile = data.SaveFileName;
 
     TTerminal terminal;
-    terminal.Show = !options.Quiet && isatty(STDERR_FILENO);
+    terminal.Show = !line.Quiet && isatty(STDERR_FILENO);
     terminal.Interactive = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
     terminal.Err = &err;
-    terminal.Bind(data.FrontEnd, options.Answer);
+    terminal.Bind(data.FrontEnd, line.Answer);
 
     TModelState state;
     const TRunOutcome outcome = RunCalculation(data, state);
@@ -154,20 +155,20 @@ int RunCommand(const TRunOptions& options, std::ostream& out, std::ostream& err)
         PrintComments(terminal.Comments, out);
         out << "Output file: " << outcome.OutputFileName << "\n";
         PrintLastSeason(outcome.OutputFileName, out);
-        return 0;
+        return ExitSuccess;
     case TRunResult::InputErrors:
     case TRunResult::RuntimeErrors:
         PrintComments(terminal.Comments, out);
         for (const std::string& line : outcome.ErrorLines)
             out << line << "\n";
         out << "\n CALCULATIONS COULD NOT BE DONE\n Please correct the input\n";
-        return 1;
+        return ExitInputErrors;
     case TRunResult::FileError:
         break;
     }
     err << "varnelux-calc: " << (outcome.ErrorLines.empty() ? "file error" : outcome.ErrorLines.front())
         << "\n";
-    return 2;
+    return ExitUsage;
 }
 
-} // namespace varnelux
+} // namespace varnelux::cli

@@ -1,20 +1,20 @@
 // `varnelux-calc FILE.inp`: a whole calculation run of a saved input file.
 #pragma once
 
-#include <ostream>
-#include <string>
+#include "cli/CommandLine.h"
 
-namespace varnelux {
+#include <filesystem>
+#include <iosfwd>
 
-struct TRunOptions {
-    std::string InputFile;
-    bool Quiet = false;        // no wait texts or progress bar
-    int Answer = 0;            // the answer to every question: 1 yes, −1 no, 0 ask
-};
+namespace varnelux::cli {
 
-// Runs the input file with the result files beside it and "error.lst" in the
-// current folder. Exit codes: 0 completed, 1 input or run-time errors (the
-// lines of "error.lst" are printed), 2 a file that cannot be read or written.
-int RunCommand(const TRunOptions& options, std::ostream& out, std::ostream& err);
+// Runs line.InputFile with the result files beside it and "error.lst" in
+// `startFolder`. Wait texts and a progress bar go to `err` when it is a
+// terminal (and not line.Quiet); runtime comments, the completion message,
+// the output file's name and a table of the last written season to `out`.
+// Returns ExitSuccess, ExitInputErrors (input or run-time errors: the lines
+// of "error.lst" are printed) or ExitUsage (a file that cannot be used).
+int RunCommand(const TCommandLine& line, const std::filesystem::path& startFolder, std::ostream& out,
+               std::ostream& err);
 
-} // namespace varnelux
+} // namespace varnelux::cli

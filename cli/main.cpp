@@ -1,37 +1,37 @@
-// varnelux-calc: runs a saved Varnelux input file without the desktop program.
+// varnelux-calc: Varnelux without the desktop program. main parses the
+// command line and hands over to the command's own routine; the folder the
+// program was started in is the start folder of the engine.
+#include "cli/CheckCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCodes.h"
+#include "cli/HelpText.h"
 #include "cli/RunCommand.h"
 
+#include <filesystem>
 #include <iostream>
-#include <string>
-#include <string_view>
 
-namespace {
-
-constexpr const char* Usage = "usage: varnelux-calc [--quiet] [--yes | --no] FILE.inp";
-
-} // namespace
+using namespace varnelux::cli;
 
 int main(int argc, char** argv)
 {
-    varnelux::TRunOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--quiet")
-            options.Quiet = true;
-        else if (arg == "--yes")
-            options.Answer = 1;
-        else if (arg == "--no")
-            options.Answer = -1;
-        else if (!arg.empty() && arg[0] != '-' && options.InputFile.empty())
-            options.InputFile = std::string(arg);
-        else {
-            std::cerr << Usage << "\n";
-            return 2;
-        }
+    const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::error_code ec;
+    const std::filesystem::path startFolder = std::filesystem::current_path(ec);
+    if (ec) {
+        std::cerr << "varnelux-calc: the current folder cannot be found: " << ec.message() << "\n";
+        return ExitUsage;
     }
-    if (options.InputFile.empty()) {
-        std::cerr << Usage << "\n";
-        return 2;
+    switch (line.Command) {
+    case TCommand::Help:
+        std::cout << HelpText();
+        return ExitSuccess;
+    case TCommand::Check:
+        return RunCheckCommand(line.InputFile, startFolder, std::cout, std::cerr);
+    case TCommand::Run:
+        return RunCommand(line, startFolder, std::cout, std::cerr);
+    case TCommand::Invalid:
+        break;
     }
-    return varnelux::RunCommand(options, std::cout, std::cerr);
+    std::cerr << "varnelux-calc: " << line.Error << " (see varnelux-calc --help)\n";
+    return ExitUsage;
 }

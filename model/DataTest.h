@@ -32,10 +32,12 @@ public:
     bool Run();
 
 private:
-    // ---- Header and network (DataTestNetwork.cpp) ---------------------------
+    // ---- Header (DataTestHeader.cpp) -----------------------------------------
     bool ReadHeader();
     bool CountsAreUsable();
     void SizeArrays();
+
+    // ---- Network (DataTestNetwork.cpp) ----------------------------------------
     void ReadOverallGeometry();
     void ReadInternalGeometry();
     void ReadConductivities();

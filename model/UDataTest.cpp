@@ -7,6 +7,19 @@
 
 namespace varnelux {
 
+namespace {
+
+// The list belongs in the start folder, named explicitly: an unset folder
+// would put it wherever the process happens to be.
+std::filesystem::path ErrorListIn(const std::filesystem::path& startFolder)
+{
+    if (startFolder.empty())
+        throw TFileError(std::string("No start folder is set for ") + ErrorListName + ".");
+    return startFolder / ErrorListName;
+}
+
+} // namespace
+
 std::filesystem::path DataTestInputFile(const TDataMod& dataMod)
 {
     if (dataMod.AnnualMode && dataMod.CurrentYear >= 2)
@@ -19,6 +32,7 @@ std::filesystem::path DataTestInputFile(const TDataMod& dataMod)
 // looks clean when the input was not wholly read.
 TDataTestEnd RunDataTest(const TDataMod& dataMod, TModelState& state)
 {
+    const std::filesystem::path errorList = ErrorListIn(dataMod.StartFolder);
     const std::filesystem::path file = DataTestInputFile(dataMod);
     std::vector<std::string> lines{ErrorListHeader + file.string(), ""};
     TDataTestEnd end = TDataTestEnd::Read;
@@ -45,13 +59,13 @@ TDataTestEnd RunDataTest(const TDataMod& dataMod, TModelState& state)
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
-    WriteFileAtomically(dataMod.StartFolder / ErrorListName, text);
+    WriteFileAtomically(errorList, text);
     return end;
 }
 
 TErrorListCheck CheckErrorList(const std::filesystem::path& startFolder)
 {
-    const std::filesystem::path file = startFolder / ErrorListName;
+    const std::filesystem::path file = ErrorListIn(startFolder);
     TTextReader reader(file);
     TErrorListCheck check;
     while (!reader.AtEnd()) {

@@ -36,7 +36,7 @@ std::filesystem::path DataTestInputFile(const TDataMod& dataMod);
 // fills `state` (ComputePolygonGeometry included). In year 2 and later of an
 // annual series (CurrentYear ≥ 1) the initial levels and salinities in `state`
 // are left as the previous year left them. Throws TFileError only when
-// "error.lst" itself cannot be written.
+// "error.lst" itself cannot be written (or no start folder is set).
 TDataTestEnd RunDataTest(const TDataMod& dataMod, TModelState& state);
 
 // Derives NodeIndex, the polygon areas (m²) and the side conductances Kaq, Ktop
@@ -54,7 +54,7 @@ struct TErrorListCheck {
 
 // Counts the lines of "error.lst" in `startFolder`. With errors the lines are
 // returned for display and the file stays; without, the file is deleted.
-// Throws TFileError when the list cannot be read.
+// Throws TFileError when the list cannot be read (or no folder is given).
 TErrorListCheck CheckErrorList(const std::filesystem::path& startFolder);
 
 } // namespace varnelux

@@ -149,6 +149,10 @@ TEST(DataTestLoad, CheckErrorListDeletesACleanListAndKeepsErrors)
 
     std::filesystem::remove(folder / ErrorListName);
     EXPECT_THROW(CheckErrorList(folder.Path()), TFileError);
+    // Never the process's current folder by default.
+    dataMod.StartFolder.clear();
+    EXPECT_THROW(RunDataTest(dataMod, state), TFileError);
+    EXPECT_THROW(CheckErrorList({}), TFileError);
 }
 
 // From year 2 of a series the year file is read, its initial levels and

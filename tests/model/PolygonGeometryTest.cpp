@@ -143,13 +143,21 @@ TEST(PolygonGeometry, RegularHexagonHasAreaRootThreeHalvesDSquared)
 
 // The neighbour at (2, −1) sees P–Q1 under an obtuse angle: the centre of the
 // circle through P, Q1 and it lies beyond P–Q1, so the side towards Q1 is
-// only 0.6 cm long, not the 3.6 cm that unsigned distances would give.
-TEST(PolygonGeometry, ObtuseAngleGivesTheBisectorCell)
+// only 0.6 cm long, not the 3.6 cm that unsigned distances would give. With
+// a right angle at (1, −1) that centre is the midpoint of P–Q1 and the side
+// is the other half only, 0.8125 cm, not nothing.
+TEST(PolygonGeometry, ObtuseAndRightAnglesGiveTheBisectorCell)
 {
-    const std::vector<TPoint> neighbours = {{4, 0}, {2, 5}, {-3, 2}, {-2, -3}, {2, -1}};
-    TModelState s = OnePolygon({0, 0}, neighbours, 10000);
-    ExpectBisectorCell(s, {0, 0}, neighbours);
-    EXPECT_NEAR(s.Kaq[1][1], 10 * 0.6 / 4, 1e-9);
+    const std::vector<std::pair<std::vector<TPoint>, double>> cells = {
+        {{{4, 0}, {2, 5}, {-3, 2}, {-2, -3}, {2, -1}}, 0.6 / 4},
+        {{{2, 0}, {0.5, 2}, {-2, 0.5}, {-0.5, -2}, {1, -1}}, 0.8125 / 2},
+    };
+    for (const auto& [neighbours, firstRatio] : cells) {
+        SCOPED_TRACE(firstRatio);
+        TModelState s = OnePolygon({0, 0}, neighbours, 10000);
+        ExpectBisectorCell(s, {0, 0}, neighbours);
+        EXPECT_NEAR(s.Kaq[1][1], 10 * firstRatio, 1e-9);
+    }
 }
 
 TEST(PolygonGeometry, SecondCallScalesNothingTwice)
