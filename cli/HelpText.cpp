@@ -4,8 +4,8 @@ namespace varnelux::cli {
 
 std::string HelpText()
 {
-    return "Usage: varnelux-calc [--quiet] [--yes | --no] FILE.inp\n"
-           "       varnelux-calc --check FILE.inp\n"
+    return "Usage: varnelux-calc --check FILE.inp\n"
+           "       varnelux-calc [--quiet] [--yes | --no] FILE.inp\n"
            "       varnelux-calc --help\n"
            "\n"
            "Varnelux, the agro-hydro-salinity model, from the command line.\n"
