@@ -2,6 +2,8 @@
 // in the time loop, a season in the initial calculation).
 #include "model/WaterBalance.h"
 
+#include "model/SaltBalance.h"
+
 #include "model/GroundwaterFlow.h"
 
 #include <algorithm>
@@ -67,11 +69,7 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
 
     // Default salinities of the water moved in the step; the time loop and
     // the salt balance refine them.
-    W.Ci[p] = S.Cic[s][p];
-    W.Cti[p] = S.Cxf[p];
-    W.Cqi[p] = S.Cqf[p];
-    W.Cd[p] = S.Cxf[p];
-    W.Cw[p] = S.Cqf[p];
+    DefaultSalinities(S, s, p);
 
     double Dw = S.SL[p] - S.Hw[p];
     W.Dws[p] = Dw;
