@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/FarmersState.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
 
@@ -91,6 +92,9 @@ struct TModelState {
 
     // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
     TWaterBalanceState Water;
+
+    // ---- Farmers' responses (FarmersResponses.h) ------------------------------------
+    TFarmersState Farmers;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
