@@ -235,6 +235,31 @@ TEST(InputFile, FileWithCountsThatDoNotHoldIsRefusedAndNothingChanges)
     }
 }
 
+TEST(InputFile, InASeriesTheFileOfTheYearIsReadWhereItExists)
+{
+    TTempFolder folder;
+    TTestDataSet set(folder.Path());
+    auto first = FixtureLines();
+    first[Line3] = "5 2 1  99"; // Ky = 1: year by year with input changes
+    auto changed = first;
+    changed[0] = "Year 3 with changed input";
+    WriteText(folder.Path() / "plot.inp", JoinLines(first));
+    WriteText(folder.Path() / "plot3.inp", JoinLines(changed));
+    set.Data.InputFileName = set.Data.RunInputFile = (folder.Path() / "plot.inp").string();
+    set.Data.AnnualBaseName = (folder.Path() / "plot2.inp").string(); // year 2 was not changed
+    set.Data.AnnualMode = true;
+    set.Data.CurrentYear = 3;
+    ASSERT_TRUE(ReadInputFile(set.Data, false)) << set.LastMessage();
+    EXPECT_EQ(set.LastMessage(), "The file plot3.inp is opened.");
+    EXPECT_EQ(set.Data.Title1, "Year 3 with changed input");
+    EXPECT_EQ(set.Data.CurrentYear, 3);
+
+    set.Data.CurrentYear = 4; // no plot4.inp, no file of year 3 by its base name
+    set.Data.AnnualBaseName = (folder.Path() / "plot3.inp").string();
+    ASSERT_TRUE(ReadInputFile(set.Data, false)) << set.LastMessage();
+    EXPECT_EQ(set.LastMessage(), "The file plot3.inp is opened.");
+}
+
 TEST(InputFile, MissingFileIsReportedByName)
 {
     TTempFolder folder;
