@@ -67,14 +67,6 @@ double TransitionZoneSalinity(const TModelState& m, int p)
     return m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
 }
 
-void DefaultSalinities(TModelState& m, int s, int p)
-{
-    TWaterBalanceState& w = m.Water;
-    w.Ci[p] = m.Cic[s][p];
-    w.Cti[p] = w.Cd[p] = TransitionZoneSalinity(m, p);
-    w.Cqi[p] = w.Cw[p] = m.Cqf[p];
-}
-
 double SalinityOf(double salt, double water, double minWater, double fallback)
 {
     return water > minWater ? salt / water : fallback;

@@ -36,12 +36,6 @@ void SaltBalance(TModelState& m, int s, int p);
 // it: below the drains where there are drains (Cxb), else Cxf (dS/m).
 double TransitionZoneSalinity(const TModelState& m, int p);
 
-// The salinities of the water a step moves before its salt balance has run
-// (the records of year 0 show them): canal water for the irrigation, the
-// transition zone for the inflow through it and for the drains, the aquifer
-// for the inflow through it and for the wells.
-void DefaultSalinities(TModelState& m, int s, int p);
-
 // Salinity of water that brought `salt` with `water`, or `fallback` when the
 // water is not above `minWater`.
 double SalinityOf(double salt, double water, double minWater, double fallback);

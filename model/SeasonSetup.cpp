@@ -2,8 +2,6 @@
 // in the time loop, a season in the initial calculation).
 #include "model/WaterBalance.h"
 
-#include "model/SaltBalance.h"
-
 #include "model/GroundwaterFlow.h"
 
 #include <algorithm>
@@ -67,9 +65,15 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
 {
     TWaterBalanceState& W = S.Water;
 
-    // Default salinities of the water moved in the step; the time loop and
-    // the salt balance refine them.
-    DefaultSalinities(S, s, p);
+    // Default salinities of the water moved in the step, which the time loop
+    // and the salt balance refine: canal water, the aquifer's, and that of the
+    // transition zone (below the drains where there are drains).
+    const double Cx = S.Kd[p] == 1 ? S.Cxb[p] : S.Cxf[p];
+    W.Ci[p] = S.Cic[s][p];
+    W.Cti[p] = Cx;
+    W.Cqi[p] = S.Cqf[p];
+    W.Cd[p] = Cx;
+    W.Cw[p] = S.Cqf[p];
 
     double Dw = S.SL[p] - S.Hw[p];
     W.Dws[p] = Dw;
