@@ -102,7 +102,7 @@ void OpenResponseFile(TResultFiles& files, int y)
 
 void PrepareFarmersResponses(TModelState& st)
 {
-    TFarmersState& f = st.Farmers;
+    TFarmersState& f = st.Salt.Farmers;
     f = {};
     f.AreaMark.assign(static_cast<size_t>(st.NrOfIntPoly) + 1, 0);
     f.IrrigationMark.assign(static_cast<size_t>(st.NrOfIntPoly) + 1, 0);
@@ -139,7 +139,7 @@ double IrrigationCut(double dw, bool rice, bool strictShallowest)
 
 void FarmersResponses(TModelState& st, TResultFiles& files, int s, int p, int y)
 {
-    TFarmersState& f = st.Farmers;
+    TFarmersState& f = st.Salt.Farmers;
     const TWaterBalanceState& w = st.Water;
     const int kr = st.Kr[p];
     const bool first = p == f.FirstResponder, last = p == f.LastResponder;

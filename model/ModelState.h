@@ -10,7 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
-#include "model/FarmersState.h"
+#include "model/SaltState.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
 
@@ -93,8 +93,8 @@ struct TModelState {
     // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
     TWaterBalanceState Water;
 
-    // ---- Farmers' responses (FarmersResponses.h) ------------------------------------
-    TFarmersState Farmers;
+    // ---- Farmers' responses and the carry-over of a series (SaltState.h) -------------
+    TSaltState Salt;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;
