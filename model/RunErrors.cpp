@@ -22,12 +22,13 @@ std::string TRunErrors::Where(int y, int s, int p) const
            + std::to_string(st_.Node[p]);
 }
 
-void TRunErrors::Unstable(int y, int s, int p, double value, std::string_view what)
+void TRunErrors::Unstable(int y, int s, int p, double value, double change, std::string_view what)
 {
-    std::string level = std::isfinite(value) ? "the level " + FormatFixed(value, 1, 2) + " m"
-                                             : std::string("no number");
+    const bool numbers = std::isfinite(value) && std::isfinite(change);
     Instability(" The calculation became unstable" + Where(y, s, p) + ": the " + std::string(what)
-                + " reached " + level + ".");
+                + (numbers ? " moved by " + FormatFixed(change, 1, 2) + " m in one day to "
+                                 + FormatFixed(value, 1, 2) + " m."
+                           : " is no number."));
 }
 
 void TRunErrors::Instability(std::string first)

@@ -20,8 +20,9 @@ public:
     // The water table of polygon p fell below the bottom of its aquifer.
     void BelowAquiferBottom(int s, int p);
     // The explicit daily scheme diverged at polygon p: `what` ("water table"
-    // or "head") took the level `value`, or no number at all.
-    void Unstable(int y, int s, int p, double value, std::string_view what);
+    // or "head") moved by `change` in one day to the level `value` (either
+    // may be no number at all).
+    void Unstable(int y, int s, int p, double value, double change, std::string_view what);
     // Every value of polygon p that the result files print is a finite
     // number; otherwise the error names the first that is not. True when sound.
     bool CheckFinite(int y, int s, int p);

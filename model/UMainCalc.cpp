@@ -267,7 +267,10 @@ bool TTimeLoop::MoveWaterTables(int y, int s)
         const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
         const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;
         if (!hwSound || (st_.AquiferType[p] == 1 && !hqSound)) {
-            errors_.Unstable(y, s, p, hwSound ? st_.Hq[p] : st_.Hw[p], hwSound ? "head" : "water table");
+            if (hwSound)
+                errors_.Unstable(y, s, p, st_.Hq[p], dHq, "head");
+            else
+                errors_.Unstable(y, s, p, st_.Hw[p], dHw, "water table");
             stable = false;
         }
     }
