@@ -20,7 +20,7 @@ void TransitionZoneSalt(TSaltStep& st)
     double dS = w.LcEff[p] * st.Ci + st.SLr + st.NetIn * flq * cq - (w.RrT[p] + st.NetOut) * flx * c0;
     if (w.Dw[p] >= m.Dr[p] + m.Dx[p]) // water table below the transition zone
         dS = st.SLr - w.LrT[p] * flx * c0 - (flx * c0 - flq * cq) * w.RrT[p];
-    const auto x = UpdateReservoir(c0, dS, m.Ptx[p] * m.Dx[p], true);
+    const auto x = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Transition, true);
     m.Cxf[p] = x.C;
     st.Cv = x.Mean;
 }
@@ -42,14 +42,14 @@ void DrainedZoneSalt(TSaltStep& st)
     double dSa = w1 * flx * c0b + st.SLr - w3 * flx * c0a;
     if (w.Dw[p] >= m.Dd[p]) // water table below the drains
         dSa = st.SLr - w.LrT[p] * flx * c0a + w.RrT[p] * flx * (c0b - c0a);
-    const auto a = UpdateReservoir(c0a, dSa, (m.Dd[p] - m.Dr[p]) * m.Ptx[p], true);
+    const auto a = UpdateReservoir(c0a, dSa, m.Salt.Reservoirs[p].AboveDrains, true);
     m.Cxa[p] = a.C;
     st.MeanCxa = a.Mean;
 
     double dSb = w2 * flx * a.Mean + w.LcEff[p] * st.Ci + st.NetIn * m.Flq[p] * m.Cqf[p] - w4 * flx * c0b;
     if (w.Dw[p] >= m.Dr[p] + m.Dx[p]) // water table below the transition zone
         dSb = w.LrT[p] * flx * (a.Mean - c0b) + (m.Flq[p] * m.Cqf[p] - flx * c0b) * w.RrT[p];
-    const auto b = UpdateReservoir(c0b, dSb, m.Ptx[p] * (m.Dr[p] + m.Dx[p] - m.Dd[p]), true);
+    const auto b = UpdateReservoir(c0b, dSb, m.Salt.Reservoirs[p].BelowDrains, true);
     m.Cxb[p] = b.C;
     st.MeanCxb = b.Mean;
     st.Cv = b.Mean;
@@ -69,7 +69,7 @@ void AquiferSalt(TSaltStep& st)
     double dS = st.NetOut * m.Flx[p] * st.Cv + lateral - st.NetIn * m.Flq[p] * c0;
     if (w.Dw[p] > m.Dr[p] + m.Dx[p]) // water table in the aquifer
         dS = w.LrT[p] * m.Flx[p] * st.Cv + lateral + w.LcEff[p] * st.Ci - w.RrT[p] * m.Flq[p] * c0;
-    m.Cqf[p] = UpdateReservoir(c0, dS, m.Ptq[p] * m.Dq[p], false).C;
+    m.Cqf[p] = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Aquifer, false).C;
 }
 
 } // namespace varnelux

@@ -1,5 +1,6 @@
 // Root-zone salt balances by rotation key. Each land class that the key keeps
-// apart is a reservoir holding Ptr·Dr of water at saturation (m); its salt
+// apart is a reservoir holding W = Ptr·Dr of water at saturation (m; below
+// it is 1/W); its salt
 // change in the step is
 //   I·Ci + Rr·Flx·Cxs − f·C0·So − Flr·C0·Lr   (m·dS/m per day)
 // with I the water applied, Rr the capillary rise, So the runoff and Lr the
@@ -38,7 +39,7 @@ void NoRotation(TSaltStep& st)
     TModelState& m = st.m;
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
-    const double W = m.Ptr[p] * m.Dr[p];
+    const double W = m.Salt.Reservoirs[p].RootZone;
     const auto a = UpdateReservoir(st.C0A, ClassChange(st, m.IaA[s][p], w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
     const auto b = UpdateReservoir(st.C0B, ClassChange(st, m.IaB[s][p], w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
     const auto u = UpdateReservoir(
@@ -64,7 +65,7 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
     TModelState& m = st.m;
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
-    const double W = m.Ptr[p] * m.Dr[p];
+    const double W = m.Salt.Reservoirs[p].RootZone;
     const double soA = w.SoAe[s][p], soB = w.SoBe[s][p], soU = w.SoUe[s][p];
 
     // The rotated land starts from what it held at the end of the last step;
@@ -123,7 +124,7 @@ void OnePermanent(TSaltStep& st, const TPermanentPair& k)
     TModelState& m = st.m;
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
-    const double W = m.Ptr[p] * m.Dr[p];
+    const double W = m.Salt.Reservoirs[p].RootZone;
     const double flx = m.Flx[p], flr = m.Flr[p];
 
     double meanR = k.c0R, percolationR = 0.0;
@@ -161,7 +162,7 @@ void FullRotation(TSaltStep& st)
     const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
     const double dS = sumIn * st.Ci + w.RrT[p] * m.Flx[p] * st.Cxs - st.fA * st.C0A * sumRunoff
                       - w.LrT[p] * m.Flr[p] * st.C0A;
-    const auto a = UpdateReservoir(st.C0A, dS, m.Ptr[p] * m.Dr[p], false);
+    const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
     m.CrA[p] = a.C;
     st.SLr = m.Flr[p] * w.LrT[p] * a.Mean;
 }

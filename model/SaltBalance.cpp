@@ -72,6 +72,21 @@ double SalinityOf(double salt, double water, double minWater, double fallback)
     return water > minWater ? salt / water : fallback;
 }
 
+void PrepareSaltBalance(TModelState& m)
+{
+    std::vector<TSaltReservoirs>& r = m.Salt.Reservoirs;
+    r.assign(static_cast<size_t>(m.NrOfIntPoly) + 1, {});
+    for (int p = 1; p <= m.NrOfIntPoly; ++p) {
+        r[p].RootZone = 1.0 / (m.Ptr[p] * m.Dr[p]);
+        r[p].Transition = 1.0 / (m.Ptx[p] * m.Dx[p]);
+        if (m.Kd[p] == 1) {
+            r[p].AboveDrains = 1.0 / (m.Ptx[p] * (m.Dd[p] - m.Dr[p]));
+            r[p].BelowDrains = 1.0 / (m.Ptx[p] * (m.Dr[p] + m.Dx[p] - m.Dd[p]));
+        }
+        r[p].Aquifer = 1.0 / (m.Ptq[p] * m.Dq[p]);
+    }
+}
+
 void SaltBalance(TModelState& m, int s, int p)
 {
     TWaterBalanceState& w = m.Water;
@@ -96,16 +111,15 @@ void SaltBalance(TModelState& m, int s, int p)
     const double wellIrr = m.Fw[s][p] * gw;
     const double canal = m.It[s][p] - gu - wellIrr;
     const double irrigation = canal + wellIrr + gu;
-    const double cdStart = DrainWaterSalinity(m, p, m.Cxa[p], m.Cxb[p]);
-    const double ci = irrigation > 0.001
-                          ? (canal * m.Cic[s][p] + wellIrr * cw + gu * cdStart) / irrigation
-                          : m.Cic[s][p];
+    double ci = m.Cic[s][p];
+    if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
+        ci = (canal * ci + wellIrr * cw + gu * DrainWaterSalinity(m, p, m.Cxa[p], m.Cxb[p])) / irrigation;
 
     const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
     TSaltStep st{m, w, s, p, A, B, U, ci, m.Kd[p] == 1 ? m.Cxa[p] : m.Cxf[p],
                  // IaA and IaB already hold the re-used and the well water.
                  m.IaA[s][p], m.IaB[s][p], m.SiU[s][p],
-                 c0A, c0B, c0U, (c0A + 10.0) / 100.0, (c0B + 10.0) / 100.0, (c0U + 10.0) / 100.0};
+                 c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     const double below = w.Gqo[p] + gw + w.Gd[p] - w.Gqi[p];
     if (w.Dw[p] < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;

@@ -9,6 +9,10 @@
 
 namespace varnelux {
 
+// Sizes the salt reservoirs of every internal polygon for the run (their
+// water contents at saturation from the porosities and thicknesses).
+void PrepareSaltBalance(TModelState& m);
+
 // The salt balances of polygon p in season s for one daily step, after the
 // water balance and the groundwater flow of the step (their terms in
 // m.Water). Reads the season arrays (daily rates) and the state of p; updates

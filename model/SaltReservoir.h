@@ -6,7 +6,8 @@
 namespace varnelux {
 
 // New concentration C and step mean of a reservoir with start concentration
-// C0 (dS/m), salt change dS (m·dS/m) and water content W (m): C = C0 + dS/W.
+// C0 (dS/m), salt change dS (m·dS/m) and water content W (m), given as
+// perWater = 1/W: C = C0 + dS/W.
 // The mean is (C0 + C)/2 while salt comes in; while salt leaves it is the
 // geometric mean √(C0·C), with C0 ≤ 0 raised to 0.001 and C ≤ 0 falling back
 // to 0.1·C0, which keeps concentrations positive. With the zero guard a
@@ -17,9 +18,9 @@ struct TReservoirStep {
     double Mean;
 };
 
-inline TReservoirStep UpdateReservoir(double c0, double dS, double W, bool zeroGuard)
+inline TReservoirStep UpdateReservoir(double c0, double dS, double perWater, bool zeroGuard)
 {
-    double c = c0 + dS / W;
+    double c = c0 + dS * perWater;
     if (zeroGuard && (c == 0.0 || c0 == 0.0))
         return {c, 0.0};
     if (dS >= 0.0)

@@ -368,6 +368,7 @@ bool TTimeLoop::Run()
         }
     }
     StartRootZoneMix(st_);
+    PrepareSaltBalance(st_);
     PrepareFarmersResponses(st_);
 
     const int first = st_.AnnualMode ? data_.CurrentYear : 1;

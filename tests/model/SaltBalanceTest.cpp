@@ -33,7 +33,7 @@ TEST(SaltReservoir, UpdateRuleCases)
         {0.0, -0.1, 0.4, false, 0.0001, std::sqrt(1e-7)},   // start raised to 0.001
     };
     for (const Case& c : cases) {
-        const auto r = UpdateReservoir(c.c0, c.dS, c.W, c.guard);
+        const auto r = UpdateReservoir(c.c0, c.dS, 1.0 / c.W, c.guard);
         EXPECT_NEAR(r.C, c.c, 1e-12) << c.c0 << " " << c.dS;
         EXPECT_NEAR(r.Mean, c.mean, 1e-12) << c.c0 << " " << c.dS;
     }

@@ -1,5 +1,7 @@
 #include "tests/model/SaltTestState.h"
 
+#include "model/SaltBalance.h"
+
 namespace varnelux::testing {
 namespace {
 
@@ -91,6 +93,7 @@ TModelState SaltTestState(int kr, int kd)
     w.SaltInAq[1] = 0.0006 * 6.0;
     w.Gqo[1] = 0.0003;
     m.Sums.assign(2, {});
+    PrepareSaltBalance(m);
     return m;
 }
 
