@@ -25,16 +25,25 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         }
         if (argument == "--check")
             check = true;
+        else if (argument == "--quiet")
+            line.Quiet = true;
+        else if (argument == "--yes" || argument == "--no") {
+            const int answer = argument == "--yes" ? 1 : -1;
+            if (line.Answer == -answer)
+                return Invalid("give --yes or --no, not both");
+            line.Answer = answer;
+        }
         else if (argument.size() > 1 && argument.front() == '-')
             return Invalid("unknown option " + argument);
         else
             files.push_back(argument);
     }
-    if (!check)
-        return Invalid(files.empty() ? "no input file given" : "use --check FILE.inp to test an input file");
-    if (files.size() != 1)
-        return Invalid(files.empty() ? "--check needs an input file" : "give one input file only");
-    line.Command = TCommand::Check;
+    if (files.size() != 1) {
+        if (!files.empty())
+            return Invalid("give one input file only");
+        return Invalid(check ? "--check needs an input file" : "no input file given");
+    }
+    line.Command = check ? TCommand::Check : TCommand::Run;
     line.InputFile = files.front();
     return line;
 }

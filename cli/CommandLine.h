@@ -11,6 +11,7 @@ namespace varnelux::cli {
 enum class TCommand {
     Help,     // --help
     Check,    // --check FILE.inp: the data test only
+    Run,      // FILE.inp: a whole calculation run
     Invalid,  // a usage error, described in Error
 };
 
@@ -18,6 +19,9 @@ struct TCommandLine {
     TCommand Command = TCommand::Invalid;
     std::filesystem::path InputFile;
     std::string Error;
+    bool Quiet = false;   // --quiet: no wait texts or progress bar
+    int Answer = 0;       // --yes 1, --no −1: the answer to every question; 0 asks
+
 };
 
 // `arguments` without the program name.

@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ExitCodes.h"
 #include "cli/HelpText.h"
+#include "cli/RunCommand.h"
 
 #include <filesystem>
 #include <iostream>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
         return ExitSuccess;
     case TCommand::Check:
         return RunCheckCommand(line.InputFile, startFolder, std::cout, std::cerr);
+    case TCommand::Run:
+        return RunCommand(line, startFolder, std::cout, std::cerr);
     case TCommand::Invalid:
         break;
     }

@@ -83,6 +83,27 @@ std::string FormatInt(long long value, int width)
     return text;
 }
 
+namespace {
+
+std::string SeparatedFromLeft(std::string text)
+{
+    if (text.empty() || text.front() != ' ')
+        text.insert(0, 1, ' ');
+    return text;
+}
+
+} // namespace
+
+std::string FieldFixed(double value, int width, int decimals)
+{
+    return SeparatedFromLeft(FormatFixed(value, width, decimals));
+}
+
+std::string FieldInt(long long value, int width)
+{
+    return SeparatedFromLeft(FormatInt(value, width));
+}
+
 bool NearlyEqual(double a, double b, double tolerance)
 {
     return std::fabs(a - b) <= tolerance;

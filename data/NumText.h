@@ -29,6 +29,12 @@ std::string FormatFixed(double value, int width, int decimals);
 // Integer right-aligned in `width`, taking more room when needed.
 std::string FormatInt(long long value, int width);
 
+// As FormatFixed and FormatInt, but a value that fills or overflows its field
+// gets one blank in front, so that values never run together in a file that
+// is read back by splitting on blanks.
+std::string FieldFixed(double value, int width, int decimals);
+std::string FieldInt(long long value, int width);
+
 // Exact comparison of reals made robust: sums of fractions or durations
 // typed with three decimals differ from the exact value by far less.
 inline constexpr double RealTolerance = 1e-9;

@@ -113,7 +113,14 @@ public:
     // Counts NrOfIntPoly and NrOfExtPoly from Ki/e (−1 counts for neither).
     void CountPolygons();
 
+    // The first rule that the general data break before they can be stored
+    // (years, added and removed polygons, Ky, time step, accuracy, seasons),
+    // or empty when they can.
+    std::string GeneralDataProblem() const;
+
     // ---- Working group files -----------------------------------------------------
+    // Each operation returns false after telling the front end what failed;
+    // what it would have changed then stays as it was.
     bool ReadGeneralFile();
     bool WriteGeneralFile();
     bool ReadOverallFile(bool withGeneral);
@@ -127,11 +134,59 @@ public:
     bool LoadSeasonGroup(int fileNumber, int rows);
     bool StoreSeasonGroup(int fileNumber, int rows);
     bool CreateBlankGroupFiles();
+    // After polygons were added (NrOfIntPoly, NrOfExtPoly already counted)
+    // or removed (in RemovalMode, Ki/e of the old list marking what stays):
+    // every group file gets the new numbers of polygons, the polygons that
+    // stay keep their values, new ones get −1. Afterwards FileNrOfIntPoly and
+    // FileNrOfExtPoly are the new numbers and the index arrays follow the files.
     bool ExtendGroupFiles();
     bool CompactGroupFiles();
     void DeleteGroupFiles() const;   // in DataFolder
     static void DeleteGroupFilesIn(const std::filesystem::path& folder);
     static bool MoveGroupFiles(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Sizes the relation arrays to `count` internal polygons; polygons new to
+    // them get 6 sides, no neighbours and −1 for Kaq, Ktop, Dtop and Kvert.
+    void SizeRelations(int count);
+    // Ktop, Dtop and Kvert become −1 for the first `count` internal polygons
+    // whose aquifer type is below 1 (phreatic).
+    void ClearPhreaticRelations(int count);
+    // Aquifer types of all internal polygons from row 4 of Name02; a polygon
+    // the file does not cover counts as phreatic (0).
+    void LoadAquiferTypes();
+
+    // Kd, Kf, Kr and Krf from the work area of "Agricult" (rounded); without
+    // Krf values in the data set, Krf = 1 for every polygon.
+    void RefreshAgriculturalIndices();
+    // The not-applicable rules of seasonal group file `fileNumber`, applied to
+    // the work area with the saved areas and the index arrays.
+    void ApplySeasonalNotApplicable(int fileNumber);
+    // Tells that a group file is not there and returns false.
+    bool ReportMissingGroupFile(int fileNumber) const;
+    // Puts `text` in place as group file `fileNumber`; false after a message.
+    bool WriteGroupText(int fileNumber, const std::string& text) const;
+
+    // The text of Name03 for the first nodes.size() internal polygons of the
+    // relation arrays, the line of polygon i naming nodes[i].
+    std::string RelationsText(const std::vector<int>& nodes) const;
+    // Rewrites group file `fileNumber` (2, 4 … 20) to new numbers of polygons:
+    // value k of an internal row is old internal value internalMap[k], of an
+    // external row old external value externalMap[k]; −1 in a map is a
+    // polygon new to its kind, which gets −1.
+    bool RewriteRowFile(int fileNumber, const std::vector<int>& internalMap,
+                        const std::vector<int>& externalMap);
+    // Writes a file of the blank set or of a rewrite; on failure tells that
+    // Varnelux cannot proceed and returns false.
+    bool WriteGroupFileOrFail(int fileNumber, const std::string& text) const;
+    // Index arrays and saved copies from the working files after a rewrite.
+    bool ReloadIndexArrays();
+
+    // Shows `message` through the front end and returns false.
+    bool ReportFailure(const std::string& message) const
+    {
+        FrontEnd.Message(message);
+        return false;
+    }
 
     // The one Yes/No confirmation of the program, through the front end.
     bool AskYesNo(const std::string& question) const { return FrontEnd.Ask(question); }

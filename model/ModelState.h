@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/SaltState.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
 
@@ -91,6 +92,9 @@ struct TModelState {
 
     // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
     TWaterBalanceState Water;
+
+    // ---- Farmers' responses and the carry-over of a series (SaltState.h) -------------
+    TSaltState Salt;
 
     // ---- Run flags ---------------------------------------------------------------
     bool InitialWarningsHeaderWritten = false;

@@ -93,6 +93,7 @@ void TResultFiles::CheckWritten()
     Out.CheckWritten();
     Frq.CheckWritten();
     Gwt.CheckWritten();
+    Frs.CheckWritten();
 }
 
 void TResultFiles::Commit()
@@ -101,6 +102,7 @@ void TResultFiles::Commit()
         Out.Commit();
         Frq.Commit();
         Gwt.Commit();
+        Frs.Commit();
     } catch (...) {
         Discard();
         throw;
@@ -112,6 +114,7 @@ void TResultFiles::Discard()
     Out.Discard();
     Frq.Discard();
     Gwt.Discard();
+    Frs.Discard();
 }
 
 } // namespace varnelux

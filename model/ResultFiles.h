@@ -36,6 +36,7 @@ struct TResultFiles {
     TResultFile Out;   // output file
     TResultFile Frq;   // frequency file
     TResultFile Gwt;   // groundwater-flow file
+    TResultFile Frs;   // farmers'-responses file, opened by the first response
     char DecimalSeparator = '.';
     std::string OutputFileName; // full name printed in every block
 

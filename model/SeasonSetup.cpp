@@ -65,12 +65,14 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
 {
     TWaterBalanceState& W = S.Water;
 
-    // Default salinities of the water moved in the step; the time loop and
-    // the salt balance refine them.
+    // Default salinities of the water moved in the step, which the time loop
+    // and the salt balance refine: canal water, the aquifer's, and that of the
+    // transition zone (below the drains where there are drains).
+    const double Cx = S.Kd[p] == 1 ? S.Cxb[p] : S.Cxf[p];
     W.Ci[p] = S.Cic[s][p];
-    W.Cti[p] = S.Cxf[p];
+    W.Cti[p] = Cx;
     W.Cqi[p] = S.Cqf[p];
-    W.Cd[p] = S.Cxf[p];
+    W.Cd[p] = Cx;
     W.Cw[p] = S.Cqf[p];
 
     double Dw = S.SL[p] - S.Hw[p];

@@ -51,7 +51,8 @@ void PrepareWaterBalance(TModelState& S);
 // LcEff is the canal percolation reaching the ground water: Lc of the season,
 // 0 where U > 0.999, half while Dw < Dr, 0 while water stands on the surface.
 // With water on the surface the Lr and Rr terms are reported as 0 (Qv keeps
-// them). Also sets the default salinities of the step (Ci, Cti, Cqi, Cd, Cw).
+// them). Also sets the default salinities of the step: Ci = Cic, Cqi = Cw =
+// Cqf, Cti = Cd = the transition zone's (Cxb where there are drains, else Cxf).
 void SeasonSetup(TModelState& S, int p, int s);
 
 // The water terms of polygon p for the year-0 record of season s, all in

@@ -57,25 +57,33 @@ void PrepareWaterBalance(TModelState& S)
         SizeAll(W.SoBe[s], size);
         SizeAll(W.SoUe[s], size);
     }
-    SizeAll(W.SidePosition, all);
-    SizeAll(W.TopConductance, all);
-    SizeAll(W.AquiferConductance, all);
+    SizeAll(W.Sides, internal);
+    SizeAll(W.Layers, internal);
     SizeAll(S.SideFlow, all);
     S.Gnet.resize(internal, 0.0);
 
     for (int p = 1; p <= S.NrOfIntPoly; ++p) {
+        TWaterBalanceState::TFlowLayers& layers = W.Layers[p];
+        layers.SL = S.SL[p];
+        layers.BL = S.BL[p];
+        layers.AquiferTop = S.SL[p] - S.Dr[p] - S.Dx[p];
+        layers.SemiConfined = S.AquiferType[p] == 1;
+        layers.TopLayerBase = layers.SemiConfined ? S.SL[p] - S.Dtop[p] : layers.AquiferTop;
+    }
+    for (int p = 1; p <= S.NrOfIntPoly; ++p) {
+        const double D = W.Layers[p].AquiferTop - S.BL[p];
         for (int k = 1; k <= S.NrOfSides[p]; ++k) {
+            TWaterBalanceState::TFlowSide& side = W.Sides[p][k];
             const int n = S.NodeIndex[S.Neighbour[p][k]];
-            W.SidePosition[p][k] = n;
-            double top = OwnTopConductance(S, p, k);
-            double aquifer = S.Kaq[p][k];
+            side.Neighbour = n;
+            side.TopConductance = OwnTopConductance(S, p, k);
+            side.AquiferConductance = S.Kaq[p][k];
+            if (n > S.NrOfIntPoly) side.BoundaryAquiferTop = S.BL[n] + D;
             const int back = n >= 1 && n <= S.NrOfIntPoly ? SideFacing(S, n, p) : 0;
             if (back > 0) {
-                top = SharedConductance(top, OwnTopConductance(S, n, back));
-                aquifer = SharedConductance(aquifer, S.Kaq[n][back]);
+                side.TopConductance = SharedConductance(side.TopConductance, OwnTopConductance(S, n, back));
+                side.AquiferConductance = SharedConductance(side.AquiferConductance, S.Kaq[n][back]);
             }
-            W.TopConductance[p][k] = top;
-            W.AquiferConductance[p][k] = aquifer;
         }
     }
 }

@@ -23,8 +23,6 @@ namespace varnelux {
 struct TWaterBalanceState {
     using TPolyValues = std::vector<double>;                                // [p]
     using TSeasonValues = std::array<std::vector<double>, MaxSeasons + 1>;  // [s][p]
-    using TSideValues = std::vector<std::array<double, NeighbourSlots + 1>>; // [p][k]
-    using TSideIndices = std::vector<std::array<int, NeighbourSlots + 1>>;   // [p][k]
 
     // ---- Depth of the water table (m, positive downward) --------------------
     TPolyValues Dw;     // SL − Hw at the start of the step, raised by the runoff of
@@ -66,10 +64,23 @@ struct TWaterBalanceState {
     TPolyValues Cti, Cqi;                   // ground water entering through transition zone, aquifer
     TPolyValues Cd, Cw;                     // drain water, well water
 
-    // ---- Side table built once per run (PrepareWaterBalance) -----------------------
-    TSideIndices SidePosition;              // position of the neighbour at side k (0 when none)
-    TSideValues TopConductance;             // conductance of the transition zone over side k (m/day)
-    TSideValues AquiferConductance;         // conductance of the aquifer over side k (m/day)
+    // ---- Network as the flows see it, built once per run (PrepareWaterBalance) ----
+    struct TFlowSide {
+        int Neighbour = 0;                  // position of the neighbour (0 when none)
+        double TopConductance = 0;          // of the transition zone over the side (m/day)
+        double AquiferConductance = 0;      // of the aquifer over the side (m/day)
+        double BoundaryAquiferTop = 0;      // external neighbour: its BL + this polygon's
+                                            // aquifer thickness (m)
+    };
+    struct TFlowLayers {
+        double SL = 0, BL = 0;              // soil surface, aquifer bottom (m)
+        double AquiferTop = 0;              // SL − Dr − Dx (m)
+        double TopLayerBase = 0;            // base of the transition zone's flowing part: the
+                                            // top of a semi-confining layer, else AquiferTop (m)
+        bool SemiConfined = false;
+    };
+    std::vector<std::array<TFlowSide, NeighbourSlots + 1>> Sides;   // [p][k], internal polygons
+    std::vector<TFlowLayers> Layers;                                // [p], internal polygons
 };
 
 } // namespace varnelux

@@ -21,7 +21,8 @@ struct TRuleCase {
 const std::vector<TRuleCase>& RuleCases()
 {
     static const std::vector<TRuleCase> cases = {
-        {"sound input", [](TInputFixture&) {}, {}},
+        {"sound input (phreatic: Ktop, Dtop, Kvert, Hp and Cinf not applicable)",
+         [](TInputFixture&) {}, {}},
         {"durations adding up to 12 only within rounding",
          [](TInputFixture& f) { f = TInputFixture(1, 3); f.Ts = {0.6, 9.7, 1.7}; },
          {}},
@@ -97,8 +98,6 @@ const std::vector<TRuleCase>& RuleCases()
         {"negative Ktop of a semi-confined polygon",
          [](TInputFixture& f) { f.MakeSemiConfined(0); f.Ktop[0][0] = -1; },
          {" The conductivity TopCond from node   1 to   3 should be >0."}},
-        {"negative Ktop of a phreatic polygon (not applicable)",
-         [](TInputFixture& f) { f.Ktop[0][0] = -1; }, {}},
         {"collinear neighbours",
          [](TInputFixture& f) { f.X[3] = 1; f.Y[3] = 3; },   // west node moved onto the line P–N
          {" The coordinates of polygon   1 and/or   3 are incorrect,",

@@ -125,10 +125,10 @@ TEST_P(NetworkFlows, SideFlowsAreEqualAndOpposite)
     int pairs = 0;
     for (int p = 1; p <= S.NrOfIntPoly; ++p)
         for (int k = 1; k <= S.NrOfSides[p]; ++k) {
-            const int n = S.Water.SidePosition[p][k];
+            const int n = S.Water.Sides[p][k].Neighbour;
             if (n > S.NrOfIntPoly) continue;
             for (int j = 1; j <= S.NrOfSides[n]; ++j)
-                if (S.Water.SidePosition[n][j] == p) {
+                if (S.Water.Sides[n][j].Neighbour == p) {
                     EXPECT_NEAR(S.SideFlow[p][k], -S.SideFlow[n][j], 1e-12)
                         << "polygons " << p << " and " << n;
                     ++pairs;
@@ -163,7 +163,7 @@ TEST_P(NetworkFlows, NetworkConservesWater)
         stored += S.Area[p] * (S.Gnet[p] + W.Nq[p]);
         vertical += S.Area[p] * (W.Qv[p] + S.Qinf[p] - S.Gw[1][p] - S.Qout[p]);
         for (int k = 1; k <= S.NrOfSides[p]; ++k)
-            if (W.SidePosition[p][k] > S.NrOfIntPoly) boundary += S.SideFlow[p][k];
+            if (W.Sides[p][k].Neighbour > S.NrOfIntPoly) boundary += S.SideFlow[p][k];
     }
     EXPECT_NEAR(stored, vertical + boundary, 1e-9);
     if (!GetParam().Shape.Boundary) {

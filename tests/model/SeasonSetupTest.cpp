@@ -219,6 +219,25 @@ TEST(SeasonSetup, PotentialEvapotranspirationReducedBySalinity)
     EXPECT_EQ(S.EpA0[1][1], 0.005);
 }
 
+// The step starts from the salinities of the reservoirs the water comes
+// from; a drained polygon has no undivided transition zone (Cxf n.a.).
+TEST(SeasonSetup, DefaultSalinitiesOfTheStep)
+{
+    for (int Kd : {0, 1}) {
+        TModelState S = SinglePolygon();
+        S.Kd[1] = Kd;
+        if (Kd == 1) S.Cxf[1] = -1;
+        SeasonSetup(S, 1, 1);
+        const double Cx = Kd == 1 ? S.Cxb[1] : S.Cxf[1];
+        const TWaterBalanceState& W = S.Water;
+        EXPECT_EQ(W.Ci[1], S.Cic[1][1]);
+        EXPECT_EQ(W.Cti[1], Cx) << "Kd " << Kd;
+        EXPECT_EQ(W.Cd[1], Cx) << "Kd " << Kd;
+        EXPECT_EQ(W.Cqi[1], S.Cqf[1]);
+        EXPECT_EQ(W.Cw[1], S.Cqf[1]);
+    }
+}
+
 TEST(SeasonSetup, AbsentLandTypeTakesNoPart)
 {
     TModelState S = SinglePolygon();

@@ -1,0 +1,69 @@
+#include "model/AnnualSeries.h"
+
+namespace varnelux {
+
+namespace fs = std::filesystem;
+
+fs::path YearInputFile(const TDataMod& data, int year)
+{
+    const fs::path series = data.RunInputFile;
+    fs::path file = series.parent_path() / (series.stem().string() + std::to_string(year) + ".inp");
+    if (fs::exists(file))
+        return file;
+    return data.AnnualBaseName.empty() ? series : fs::path(data.AnnualBaseName);
+}
+
+namespace {
+
+void ShowRuntimeComments(const TFrontEnd& ui, TModelState& st)
+{
+    if (!st.WarningsPresent)
+        return;
+    ui.Message("One or more runtime comments will be shown.");
+    st.WarningsPresent = false;
+}
+
+} // namespace
+
+bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputName)
+{
+    const TFrontEnd& ui = data.FrontEnd;
+    const int y = data.CurrentYear, ny = st.NrOfYears;
+    if (y >= ny) {
+        ui.Message("The calculations are completed. The results can be seen in the output file: "
+                   + outputName);
+        ShowRuntimeComments(ui, st);
+        data.CurrentYear = 0;
+        return false;
+    }
+    if (y == 1)
+        data.AnnualBaseName = data.SaveFileName;
+    ui.Message("By setting the yearly calculation index Ky equal to 1 you have requested Varnelux "
+               "calculations using the input file  "
+               + fs::path(data.AnnualBaseName).filename().string() + " for a time series of "
+               + std::to_string(ny) + " years with the" + " option to introduce annual input changes.  The end of the"
+               + " intermediate annual calculations of year " + std::to_string(y) + " is"
+               + " reached. The intermediate results can be seen in output file " + outputName);
+    data.CurrentYear = y + 1;
+    if (!ui.Ask("Do you wish to continue with the next year Nr " + std::to_string(y + 1))) {
+        ui.Message("The calculations for the time series are discontinued. Yet the intermediate "
+                   "results can be seen in  " + outputName);
+        // The series holds the years computed, and the next run starts afresh.
+        st.NrOfYears = data.NrOfYears = y;
+        data.CurrentYear = 0;
+        ShowRuntimeComments(ui, st);
+        return false;
+    }
+    if (ui.Ask("Do you wish to make input changes? If not, the program does the calculations for "
+               "the next time step straightaway.")) {
+        ui.Message("Use the input tab sheets again to continue. It is not necessary to adjust the "
+                   "initial values of soil salinity and water level, this is done automatically. "
+                   "To keep record of input changes, the input file will be saved keeping the same "
+                   "name but with year number attached. When ready use Save General Input button "
+                   "on General Input tabsheet.");
+        data.AnnualBaseName = YearInputFile(data, y + 1).string();
+    }
+    return true;
+}
+
+} // namespace varnelux

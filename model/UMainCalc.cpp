@@ -1,0 +1,405 @@
+#include "model/UMainCalc.h"
+
+#include "data/NumText.h"
+#include "data/TextFile.h"
+#include "model/GroundwaterFlow.h"
+#include "model/OutputBlock.h"
+#include "model/ResultRecords.h"
+#include "model/RotationKeys.h"
+#include "model/RunErrors.h"
+#include "model/WaterBalance.h"
+
+#include <cmath>
+
+namespace varnelux {
+
+int StepsInSeason(const TModelState& st, int s)
+{
+    return static_cast<int>(std::lround(StepsPerMonth * st.Ts[s]));
+}
+
+int StepsInYear(const TModelState& st)
+{
+    int steps = 0;
+    for (int s = 1; s <= st.NrOfSeasons; ++s)
+        steps += StepsInSeason(st, s);
+    return steps;
+}
+
+bool IsOutputYear(const TModelState& st, int year)
+{
+    return st.AnnualMode || year == 1 || st.TimeStep <= 1 || year % st.TimeStep == 0;
+}
+
+namespace {
+
+// The season quantities that are amounts per season outside the time loop
+// and rates per day inside it.
+constexpr TSeasonArray TModelState::* SeasonQuantities[] = {
+    &TModelState::Is, &TModelState::It, &TModelState::EpA0, &TModelState::EpB0,
+    &TModelState::EpU0, &TModelState::EpAe, &TModelState::EpBe, &TModelState::EpUe,
+    &TModelState::IaA, &TModelState::IaB, &TModelState::IaA0, &TModelState::IaB0,
+    &TModelState::Lc, &TModelState::Pp, &TModelState::Gu, &TModelState::SoA,
+    &TModelState::SoB, &TModelState::SiU, &TModelState::SoU, &TModelState::Gw,
+    &TModelState::Io,
+};
+
+void ScaleSeason(TModelState& st, int s, double seasonFactor, double yearFactor)
+{
+    for (auto quantity : SeasonQuantities) {
+        std::vector<double>& values = (st.*quantity)[s];
+        for (int p = 1; p <= st.NrOfIntPoly; ++p)
+            values[p] *= seasonFactor;
+    }
+    for (int p = 1; p <= st.NrOfIntPoly; ++p) {
+        st.Qinf[p] *= yearFactor;
+        st.Qout[p] *= yearFactor;
+        st.EpA[s][p] = st.EpAe[s][p];
+        st.EpB[s][p] = st.EpBe[s][p];
+        st.EpU[s][p] = st.EpUe[s][p];
+    }
+}
+
+} // namespace
+
+void ToDailyRates(TModelState& st, int s)
+{
+    ScaleSeason(st, s, 1.0 / StepsInSeason(st, s), 1.0 / StepsInYear(st));
+}
+
+void ToSeasonalRates(TModelState& st, int s)
+{
+    ScaleSeason(st, s, StepsInSeason(st, s), StepsInYear(st));
+}
+
+void ClearSeasonSums(TModelState& st)
+{
+    st.Sums.assign(st.Sums.size(), TSeasonSums{});
+}
+
+void AddStepToSums(TModelState& st, int s, int p)
+{
+    const TWaterBalanceState& w = st.Water;
+    TSeasonSums& sum = st.Sums[p];
+    sum.RrA += w.RrA[p];
+    sum.RrB += w.RrB[p];
+    sum.RrU += w.RrU[p];
+    sum.LrA += w.LrA[p];
+    sum.LrB += w.LrB[p];
+    sum.LrU += w.LrU[p];
+    sum.EaA += st.EpA[s][p];
+    sum.EaB += st.EpB[s][p];
+    sum.EaU += st.EpU[s][p];
+    sum.EpAe += st.EpAe[s][p];
+    sum.EpBe += st.EpBe[s][p];
+    sum.EpUe += st.EpUe[s][p];
+    sum.Is += st.Is[s][p];
+    sum.It += st.It[s][p];
+    sum.IaA += st.IaA[s][p];
+    sum.IaB += st.IaB[s][p];
+    sum.Io += st.Io[s][p];
+    sum.Lc += w.LcEff[p];
+    sum.Qv += w.Qv[p];
+    sum.Ga += w.Ga[p];
+    sum.Gb += w.Gb[p];
+    sum.Gw += st.Gw[s][p];
+    sum.Gqi += w.Gqi[p];
+    sum.Gqo += w.Gqo[p];
+    sum.Gti += w.Gti[p];
+    sum.Gto += w.Gto[p];
+    sum.SaltInAquifer += w.SaltInAq[p];
+    sum.SaltInTop += w.SaltInTop[p];
+    sum.Gnet += st.Gnet[p];
+    sum.Dw += w.Dw[p];
+    sum.CiIt += w.Ci[p] * st.It[s][p];
+    sum.CdGd += w.Cd[p] * w.Gd[p];
+    sum.CwGw += w.Cw[p] * st.Gw[s][p];
+}
+
+namespace {
+
+// Percolation and capillary rise of one land type over the season, netted:
+// only the net exchange with the ground water remains.
+void Net(double& lr, double& rr)
+{
+    if (lr > rr) {
+        lr -= rr;
+        rr = 0;
+    } else {
+        rr -= lr;
+        lr = 0;
+    }
+}
+
+double Ratio(double salt, double water, double least)
+{
+    return water > least ? salt / water : 0.0;
+}
+
+} // namespace
+
+void SeasonTotals(TModelState& st, int s, int p)
+{
+    TWaterBalanceState& w = st.Water;
+    const TSeasonSums& sum = st.Sums[p];
+    w.RrA[p] = sum.RrA;
+    w.RrB[p] = sum.RrB;
+    w.RrU[p] = sum.RrU;
+    w.LrA[p] = sum.LrA;
+    w.LrB[p] = sum.LrB;
+    w.LrU[p] = sum.LrU;
+    Net(w.LrA[p], w.RrA[p]);
+    Net(w.LrB[p], w.RrB[p]);
+    Net(w.LrU[p], w.RrU[p]);
+    const double a = st.A[s][p], b = st.B[s][p], u = st.U[s][p];
+    w.LrT[p] = a * w.LrA[p] + b * w.LrB[p] + u * w.LrU[p];
+    w.RrT[p] = a * w.RrA[p] + b * w.RrB[p] + u * w.RrU[p];
+    st.EpA[s][p] = sum.EaA;
+    st.EpB[s][p] = sum.EaB;
+    st.EpU[s][p] = sum.EaU;
+    st.EpAe[s][p] = sum.EpAe;
+    st.EpBe[s][p] = sum.EpBe;
+    st.EpUe[s][p] = sum.EpUe;
+    w.Ga[p] = sum.Ga;
+    w.Gb[p] = sum.Gb;
+    w.Gd[p] = sum.Ga + sum.Gb;
+    w.LcEff[p] = sum.Lc;
+    w.Qv[p] = sum.Qv;
+    w.Gqi[p] = sum.Gqi;
+    w.Gqo[p] = sum.Gqo;
+    w.Gti[p] = sum.Gti;
+    w.Gto[p] = sum.Gto;
+    w.SaltInAq[p] = sum.SaltInAquifer;
+    w.SaltInTop[p] = sum.SaltInTop;
+    w.Dw[p] = sum.Dw / StepsInSeason(st, s);
+    w.Cqi[p] = Ratio(sum.SaltInAquifer, sum.Gqi, 1e-6);
+    w.Cti[p] = Ratio(sum.SaltInTop, sum.Gti, 1e-6);
+    w.Cd[p] = Ratio(sum.CdGd, w.Gd[p], 1e-6);
+    w.Ci[p] = Ratio(sum.CiIt, sum.It, 1e-7);
+    w.Cw[p] = Ratio(sum.CwGw, sum.Gw, 1e-7);
+}
+
+namespace {
+
+// The state of one call of the time loop.
+class TTimeLoop {
+public:
+    TTimeLoop(TDataMod& data, TModelState& st, TResultFiles& files)
+        : data_(data), st_(st), files_(files), errors_(data, st) {}
+
+    bool Run();
+
+private:
+    void ReportProgress(int y);
+    bool RunSeason(int y, int s);
+    void Step(int y, int s, int p);
+    bool MoveWaterTables(int y, int s);
+    bool SeasonEnd(int y, int s);
+    void WellWarning(int s, int p);
+
+    TDataMod& data_;
+    TModelState& st_;
+    TResultFiles& files_;
+    TRunErrors errors_;
+    bool stop_ = false;
+    bool firstProgressShown_ = false;
+    bool secondProgressShown_ = false;
+    bool wellWarningGiven_ = false;
+    bool reuseAdjusted_ = false;
+};
+
+void TTimeLoop::ReportProgress(int y)
+{
+    const double ny = st_.NrOfYears;
+    if (!firstProgressShown_ && y >= ny / 3) {
+        firstProgressShown_ = true;
+        data_.FrontEnd.Wait(" Still busy ....");
+        data_.FrontEnd.PauseBriefly();
+    }
+    if (!secondProgressShown_ && y >= 2 * ny / 3) {
+        secondProgressShown_ = true;
+        data_.FrontEnd.Wait(" Almost done ...");
+        data_.FrontEnd.PauseBriefly();
+    }
+    int position = 0;
+    if (y > ny / 4) position = 40;
+    if (y > ny / 2) position = 50;
+    if (y > 3 * ny / 4) position = 60;
+    if (y > 9 * ny / 10) position = 70;
+    if (position > 0)
+        data_.FrontEnd.SetProgress(position);
+}
+
+// One polygon in one daily step, with the heads of the previous step.
+void TTimeLoop::Step(int y, int s, int p)
+{
+    TWaterBalanceState& w = st_.Water;
+    SeasonSetup(st_, p, s);
+    // Drain water re-used for irrigation cannot exceed what the drains give.
+    if (!st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && y == 1 && w.Gd[p] < st_.Gu[s][p]) {
+        st_.Gu[s][p] = w.Gd[p];
+        st_.WarningsPresent = true;
+        reuseAdjusted_ = true;
+        data_.FrontEnd.Comment("");
+        data_.FrontEnd.Comment(" The total drainage in year " + std::to_string(y) + " and node "
+                               + std::to_string(st_.Node[p])
+                               + " is less than the drainage water re-used for irrigation. in season "
+                               + std::to_string(s));
+        data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
+    }
+    NetFlow(st_, p, s);
+    if (w.Gqi[p] > 0)
+        w.Cqi[p] = w.SaltInAq[p] / w.Gqi[p];
+    if (w.Gti[p] > 0)
+        w.Cti[p] = w.SaltInTop[p] / w.Gti[p];
+    // A root zone without salt data of its own starts from its neighbours'.
+    if (st_.CrU[p] < 0.1)
+        st_.CrU[p] = st_.CrA[p] > st_.CrB[p] ? st_.CrA[p] : st_.CrB[p];
+    AddStepToSums(st_, s, p);
+}
+
+// All water tables move together: Hw += Gnet/μ, and the head of a
+// semi-confined aquifer Hq += Nq/Psq. The explicit scheme is stable only while
+// a day's flow out of a polygon stays well below its storage; beyond that the
+// levels oscillate with growing amplitude. A level that is no number, that
+// moves by more than half the soil profile in one day, or that leaves the
+// profile by ten times its thickness can only come from that: the run stops
+// at once, before such numbers reach a result file.
+bool TTimeLoop::MoveWaterTables(int y, int s)
+{
+    const TWaterBalanceState& w = st_.Water;
+    bool stable = true;
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
+        const double profile = st_.SL[p] - st_.BL[p];
+        const double low = st_.BL[p] - 10 * profile - 100, high = st_.SL[p] + 10 * profile + 100;
+        const double largestStep = 0.5 * profile + 1;
+        const double dHw = st_.Gnet[p] / w.Mu[p];
+        st_.Hw[p] += dHw;
+        double dHq = 0;
+        if (st_.AquiferType[p] == 1) {
+            dHq = w.Nq[p] / st_.Psq[p];
+            st_.Hq[p] += dHq;
+        }
+        // Written so that a NaN fails every test.
+        const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
+        const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;
+        if (!hwSound || (st_.AquiferType[p] == 1 && !hqSound)) {
+            if (hwSound)
+                errors_.Unstable(y, s, p, st_.Hq[p], dHq, "head");
+            else
+                errors_.Unstable(y, s, p, st_.Hw[p], dHw, "water table");
+            stable = false;
+        }
+    }
+    return stable;
+}
+
+bool TTimeLoop::RunSeason(int y, int s)
+{
+    ToDailyRates(st_, s);
+    ClearSeasonSums(st_);
+    for (int p = st_.NrOfIntPoly + 1; p <= st_.TotNrOfPoly; ++p)
+        st_.Hw[p] = st_.ExtHw[s][p];
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+        st_.SideFlow[p].fill(0.0);
+    const int steps = StepsInSeason(st_, s);
+    for (int t = 1; t <= steps; ++t) {
+        for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+            Step(y, s, p);
+        if (!MoveWaterTables(y, s))
+            return false;
+    }
+    return SeasonEnd(y, s);
+}
+
+void TTimeLoop::WellWarning(int s, int p)
+{
+    // The aquifer is drawn down below its initial head while the wells pump.
+    const double head = st_.AquiferType[p] == 1 ? st_.Hq[p] : st_.Hw[p];
+    if (st_.WellWarningsClosed || st_.Gw[s][p] <= 0.1 || head >= st_.H0[p])
+        return;
+    data_.FrontEnd.Comment("");
+    data_.FrontEnd.Comment(" As the water table drops in polygon: " + std::to_string(st_.Node[p])
+                           + ", the well discharge needs to be reduced here.");
+    data_.FrontEnd.Comment("");
+    st_.WarningsPresent = true;
+    wellWarningGiven_ = true;
+}
+
+bool TTimeLoop::SeasonEnd(int y, int s)
+{
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
+        if (st_.Hw[p] < st_.BL[p]) {
+            stop_ = true;
+            errors_.BelowAquiferBottom(s, p);
+        }
+    }
+    ToSeasonalRates(st_, s);
+    const bool written = IsOutputYear(st_, y);
+    const int label = st_.AnnualMode ? data_.CurrentYear : y;
+    bool keyCheck = false;
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
+        SeasonTotals(st_, s, p);
+        if (written || st_.Kf[p] == 1)
+            IrrigationIndicators(st_, p, s);
+        st_.AvC[p] = AverageRootZoneSalinity(st_, p);
+        if (!errors_.CheckFinite(y, s, p))
+            return false;
+        if (written)
+            WriteSeasonRecords(files_, st_, p, s, label);
+        WellWarning(s, p);
+        if (st_.Kf[p] == 1 && s == st_.NrOfSeasons && st_.Krf[p] == 1)
+            keyCheck = true;
+    }
+    // Changed areas lead to new rotation keys, once for the whole network.
+    if (keyCheck) {
+        RotationKeyCheck(st_, data_);
+        for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+            st_.U[s][p] = 1 - st_.A[s][p] - st_.B[s][p];
+    }
+    if (st_.KrChanged)
+        st_.KrMessagesClosed = true;
+    if (wellWarningGiven_)
+        st_.WellWarningsClosed = true;
+    if (reuseAdjusted_)
+        st_.ReuseAdjustmentsClosed = true;
+    files_.CheckWritten();
+    return true;
+}
+
+bool TTimeLoop::Run()
+{
+    for (int s = 1; s <= st_.NrOfSeasons; ++s) {
+        for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
+            st_.A0[s][p] = st_.A[s][p];
+            st_.B0[s][p] = st_.B[s][p];
+            st_.U[s][p] = 1 - st_.A[s][p] - st_.B[s][p];
+        }
+    }
+    StartRootZoneMix(st_);
+
+    const int first = st_.AnnualMode ? data_.CurrentYear : 1;
+    const int last = st_.AnnualMode ? data_.CurrentYear : st_.NrOfYears;
+    bool stable = true;
+    for (int y = first; y <= last && stable && !stop_; ++y) {
+        if (!st_.AnnualMode)
+            data_.CurrentYear = y;
+        ReportProgress(y);
+        for (int s = 1; s <= st_.NrOfSeasons && stable; ++s)
+            stable = RunSeason(y, s);
+    }
+    errors_.Write();
+    if (!st_.AnnualMode && data_.CurrentYear == st_.NrOfYears)
+        data_.CurrentYear = 0;
+    return errors_.Empty();
+}
+
+} // namespace
+
+bool MainCalculation(TDataMod& data, TModelState& st, TResultFiles& files)
+{
+    TTimeLoop loop(data, st, files);
+    return loop.Run();
+}
+
+} // namespace varnelux

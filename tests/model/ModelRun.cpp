@@ -1,0 +1,79 @@
+#include "tests/model/ModelRun.h"
+
+#include "model/UDataTest.h"
+#include "model/UInitialCalc.h"
+#include "model/UMainCalc.h"
+#include "model/WaterBalance.h"
+#include "tests/support/DataTestRun.h"
+
+#include <gtest/gtest.h>
+
+namespace varnelux::testing {
+
+std::string Grid3x3Text()
+{
+    return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
+}
+
+TModelRun::TModelRun(const std::string& inputText, const TConfigure& configure)
+{
+    Data.StartFolder = Folder.Path();
+    Data.DataFolder = Folder.Path();
+    Data.SaveFileName = (Folder / "grid.inp").string();
+    Data.RunInputFile = Data.SaveFileName;
+    Data.FrontEnd.RuntimeComment = [this](const std::string& line) { Comments.push_back(line); };
+    WriteText(Data.SaveFileName, inputText);
+    RunDataTest(Data, State);
+    TErrorListCheck check = CheckErrorList(Data.StartFolder);
+    EXPECT_FALSE(check.Errors) << (check.Lines.size() > 2 ? check.Lines[2] : "");
+    Data.AnnualMode = State.AnnualMode;
+    if (configure)
+        configure(State);
+    PrepareWaterBalance(State);
+}
+
+TModelRun::~TModelRun()
+{
+    Files.Discard();
+}
+
+void TModelRun::Initial()
+{
+    InitialCalculation(Data, State, Files);
+}
+
+bool TModelRun::Main()
+{
+    if (Data.CurrentYear == 0)
+        Data.CurrentYear = 1;
+    return MainCalculation(Data, State, Files);
+}
+
+std::string TModelRun::OutputText()
+{
+    Files.Out.Stream().flush();
+    std::filesystem::path temporary = Files.Out.Target();
+    temporary += ".part";
+    return ReadText(temporary);
+}
+
+std::vector<std::string> TModelRun::ErrorList() const
+{
+    return Lines(ReadText(Data.StartFolder / ErrorListName));
+}
+
+void ForEachInternalSide(const TModelState& st, const std::function<void(int, int, int, int)>& visit)
+{
+    for (int p = 1; p <= st.NrOfIntPoly; ++p) {
+        for (int k = 1; k <= st.NrOfSides[p]; ++k) {
+            const int n = st.NodeIndex[st.Neighbour[p][k]];
+            if (n < 1 || n > st.NrOfIntPoly)
+                continue;
+            for (int kn = 1; kn <= st.NrOfSides[n]; ++kn)
+                if (st.NodeIndex[st.Neighbour[n][kn]] == p)
+                    visit(p, k, n, kn);
+        }
+    }
+}
+
+} // namespace varnelux::testing

@@ -1,0 +1,126 @@
+#include "model/OutputBlock.h"
+
+#include "tests/model/ModelRun.h"
+#include "tests/model/OutputParse.h"
+#include "tests/support/DataTestRun.h"
+
+#include <gtest/gtest.h>
+
+using namespace varnelux;
+using namespace varnelux::testing;
+
+namespace {
+
+// The block of polygon 5, season 1, after the initial calculation of the
+// 3 × 3 grid, with `change` applied to the state first.
+struct TBlockCase {
+    const char* Name;
+    std::function<void(TModelState&)> Change;
+    std::vector<std::string> Dashes;   // symbols written as "     -    "
+    std::vector<std::string> Values;   // symbols written as numbers
+};
+
+std::string WriteBlock(TModelRun& run, const TModelState& st, int year = 1)
+{
+    TResultFiles files;
+    files.Open(run.Folder / "block.inp", false, '.');
+    WriteOutputBlock(files, st, 5, 1, year);
+    files.Commit();
+    return ReadText(run.Folder / "block.out");
+}
+
+} // namespace
+
+TEST(OutputBlock, DashesFollowTheLandUseKeysAndFractions)
+{
+    const TBlockCase cases[] = {
+        {"A 0.6, B 0, U 0.4", [](TModelState& st) { st.A[1][5] = 0.6; st.U[1][5] = 0.4; },
+         {"IaB", "FfB", "JsB", "LrB", "RrB", "B", "Gd", "Ga", "Gb", "Cxa", "Cxb", "Cd", "Hq", "Sto", "Zs"},
+         {"It", "Is", "IaA", "FfA", "FfT", "EaU", "LrU", "RrU", "U", "Gw", "Cxf", "Ci"}},
+        {"no irrigated land", [](TModelState& st) { st.A[1][5] = 0; st.B[1][5] = 0; st.U[1][5] = 1; },
+         {"It", "Is", "IaA", "IaB", "FfA", "FfB", "FfT", "JsA", "JsB", "Ci"},
+         {"EaU", "LrU", "U", "Io"}},
+        {"drained, semi-confined, salt on the surface",
+         [](TModelState& st) { st.Kd[5] = 1; st.AquiferType[5] = 1; st.Zs[5] = 0.2; st.Gw[1][5] = 0.3; },
+         {"Cxf"}, {"Gd", "Ga", "Gb", "Gw", "Hq", "Sto", "Zs", "Cxa", "Cxb", "Cd", "Cw"}},
+        {"key 0 with nothing permanent",
+         [](TModelState& st) { st.Kr[5] = 0; st.Ac[5] = st.Bc[5] = st.Uc[5] = 0; },
+         {"CrA", "CrB", "CrU", "Cr4", "C0*", "C1*", "C2*", "C3*", "Uc"}, {"AvC"}},
+        {"full rotation", [](TModelState& st) { st.Kr[5] = 4; },
+         {"CrA", "CrB", "CrU", "C0*", "C1*", "C2*", "C3*"}, {"Cr4"}},
+        {"key 1 with rotated land", [](TModelState& st) { st.Kr[5] = 1; st.Uc[5] = 0.2; },
+         {"CrA", "CrB", "Cr4", "C0*", "C2*", "C3*"}, {"CrU", "C1*", "Uc"}},
+        {"key 7", [](TModelState& st) { st.Kr[5] = 7; st.Bc[5] = 0.2; st.Uc[5] = 0.3; st.Cstar[5] = 4; },
+         {"CrA", "Cr4", "C0*", "C1*", "C2*"}, {"CrB", "CrU", "C3*"}},
+    };
+    for (const TBlockCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModelRun run(Grid3x3Text());
+        run.Initial();
+        TModelState st = run.State;
+        c.Change(st);
+        std::vector<TOutputBlock> blocks = ParseOutput(WriteBlock(run, st));
+        ASSERT_EQ(blocks.size(), 1u);
+        const TOutputBlock& b = blocks[0];
+        EXPECT_EQ(b.Lines.size(), 24u);
+        for (const std::string& symbol : c.Dashes)
+            EXPECT_FALSE(b.Shown(symbol)) << symbol << " shown";
+        for (const std::string& symbol : c.Values)
+            EXPECT_TRUE(b.Shown(symbol)) << symbol << " not shown";
+    }
+}
+
+TEST(OutputBlock, FixedLayoutOfTheHeadAndTheDataLines)
+{
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    TModelState st = run.State;
+    st.Node[5] = 42;
+    st.Water.LrT[5] = 1234.5;
+    st.Water.RrT[5] = -0.00456;
+    const std::vector<std::string> lines = Lines(WriteBlock(run, st, 7));
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[0], "  YEAR:      7    Name of output file:   " + (run.Folder / "block.out").string());
+    EXPECT_EQ(lines[1], "  ************");
+    EXPECT_EQ(lines[2], "  Season:    1    Duration:    6.0  months.");
+    EXPECT_EQ(lines[4], "  Polygon:  42    X (cm):    3.000      Y (cm):    3.000");
+    EXPECT_EQ(lines[5], std::string(36, ' ') + " Area (m2):  10000.000");
+    EXPECT_EQ(lines[9].substr(58, 20), "    LrT =  1.23E+003");
+    EXPECT_EQ(lines[10].substr(58, 20), "    RrT = -4.56E-003");
+    EXPECT_EQ(lines[17].substr(0, 48), "  Uc  =      0.200    Kr  =   0           AvC = ");
+    EXPECT_EQ(lines[23], " #");
+    for (size_t i = 6; i < 23; ++i)
+        EXPECT_EQ((lines[i].size() - 18) % 20, 0u) << lines[i];
+}
+
+TEST(OutputBlock, TheWriterChangesOnlyWhatItPrints)
+{
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    TModelState st = run.State;
+    st.A[1][5] = 0.0005;       // printed as absent
+    st.U[1][5] = 0.005;        // printed as 0
+    st.IaA[1][5] = 0.0001;     // It and Is printed as 0
+    st.Kr[5] = 0;              // CrB, CrU of absent land printed as 0
+    const TModelState before = st;
+    WriteBlock(run, st);
+    EXPECT_EQ(st.A[1][5], before.A[1][5]);
+    EXPECT_EQ(st.U[1][5], before.U[1][5]);
+    EXPECT_EQ(st.It[1][5], before.It[1][5]);
+    EXPECT_EQ(st.Is[1][5], before.Is[1][5]);
+    EXPECT_EQ(st.CrB, before.CrB);
+    EXPECT_EQ(st.CrU, before.CrU);
+}
+
+TEST(OutputBlock, TheDecimalSeparatorOfTheDataSet)
+{
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    TResultFiles files;
+    files.Open(run.Folder / "comma.inp", false, ',');
+    WriteOutputBlock(files, run.State, 5, 1, 1);
+    files.Commit();
+    const std::vector<std::string> lines = Lines(ReadText(run.Folder / "comma.out"));
+    EXPECT_EQ(lines[2], "  Season:    1    Duration:    6,0  months.");
+    EXPECT_EQ(lines[14].substr(28, 10), " 8,00E+000") << lines[14];
+}
