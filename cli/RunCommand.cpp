@@ -146,7 +146,9 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
     terminal.Bind(data.FrontEnd, line.Answer);
 
     TModelState state;
-    const TRunOutcome outcome = RunCalculation(data, state);
+    TRunOutcome outcome = RunCalculation(data, state);
+    while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn)
+        outcome = RunCalculation(data, state);
 
     switch (outcome.Result) {
     case TRunResult::Completed:
