@@ -28,6 +28,11 @@ int StepsInYear(const TModelState& st)
     return steps;
 }
 
+bool ShowsProgressBar(const TModelState& st)
+{
+    return !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
+}
+
 bool IsOutputYear(const TModelState& st, int year)
 {
     return st.AnnualMode || year == 1 || st.TimeStep <= 1 || year % st.TimeStep == 0;
@@ -215,7 +220,7 @@ void TTimeLoop::ReportProgress(int y)
     if (y > ny / 2) position = 50;
     if (y > 3 * ny / 4) position = 60;
     if (y > 9 * ny / 10) position = 70;
-    if (position > 0)
+    if (position > 0 && ShowsProgressBar(st_))
         data_.FrontEnd.SetProgress(position);
 }
 
