@@ -1,7 +1,5 @@
 #include "model/UMainCalc.h"
 
-#include "data/NumText.h"
-#include "data/TextFile.h"
 #include "model/GroundwaterFlow.h"
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
