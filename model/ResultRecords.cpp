@@ -1,5 +1,7 @@
 #include "model/ResultRecords.h"
 
+#include "model/FlowFile.h"
+#include "model/FrequencyFile.h"
 #include "model/OutputBlock.h"
 
 namespace varnelux {
@@ -7,11 +9,15 @@ namespace varnelux {
 void WriteResultBanners(TResultFiles& files)
 {
     WriteOutputBanner(files);
+    WriteFrequencyBanner(files);
+    WriteFlowBanner(files);
 }
 
 void WriteSeasonRecords(TResultFiles& files, const TModelState& state, int p, int s, int year)
 {
     WriteOutputBlock(files, state, p, s, year);
+    WriteFrequencyRecord(files, state, p, s, year);
+    WriteFlowRecord(files, state, p, s, year);
 }
 
 } // namespace varnelux

@@ -3,7 +3,8 @@
 // change in the step is
 //   I·Ci + Rr·Flx·Cxs − f·C0·So − Flr·C0·Lr   (m·dS/m per day)
 // with I the water applied, Rr the capillary rise, So the runoff and Lr the
-// percolation of the class (m/day). The salt leached into the transition zone
+// percolation of the class (m/day). The runoff is the effective runoff of the
+// water balance for every key: salt leaves only with water that ran off. The salt leached into the transition zone
 // (SLr) is the percolation of every class at the class's step mean.
 #include "model/SaltReservoir.h"
 #include "model/SaltStep.h"
@@ -64,7 +65,7 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
     const double W = m.Ptr[p] * m.Dr[p];
-    const double soA = m.SoA[s][p], soB = m.SoB[s][p], soU = m.SoU[s][p];
+    const double soA = w.SoAe[s][p], soB = w.SoBe[s][p], soU = w.SoUe[s][p];
 
     // The rotated land starts from what it held at the end of the last step;
     // before it ever held anything it has the salinity of the U land.
@@ -179,15 +180,15 @@ void RootZoneSalt(TSaltStep& st)
         break;
     case 1:
         OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
-                          st.SiUe, m.SoU[s][p], w.RrU[p], w.LrU[p], m.Uc[p]});
+                          st.SiUe, w.SoUe[s][p], w.RrU[p], w.LrU[p], m.Uc[p]});
         break;
     case 2:
         OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
-                          st.IaAe, m.SoA[s][p], w.RrA[p], w.LrA[p], m.Ac[p]});
+                          st.IaAe, w.SoAe[s][p], w.RrA[p], w.LrA[p], m.Ac[p]});
         break;
     case 3:
         OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
-                          st.IaBe, m.SoB[s][p], w.RrB[p], w.LrB[p], m.Bc[p]});
+                          st.IaBe, w.SoBe[s][p], w.RrB[p], w.LrB[p], m.Bc[p]});
         break;
     case 5:
         PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});

@@ -1,7 +1,9 @@
 #include "model/RunCalculation.h"
 
 #include "data/TextFile.h"
+#include "model/AnnualSeries.h"
 #include "model/ResultFiles.h"
+#include "model/SeriesCarry.h"
 #include "model/UDataTest.h"
 #include "model/UInitialCalc.h"
 #include "model/UMainCalc.h"
@@ -26,14 +28,18 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     const TFrontEnd& ui = data.FrontEnd;
     ui.Wait(" Checking data ");
     ui.PauseBriefly();
+    if (data.AnnualMode && data.CurrentYear >= 2)
+        KeepWorkingValues(st);
     RunDataTest(data, st);
     data.AnnualMode = st.AnnualMode;
-    const bool progressBar = !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
+    const bool progressBar = ShowsProgressBar(st);
     if (progressBar)
         ui.SetProgress(10);
     TErrorListCheck check = CheckErrorList(data.StartFolder);
     if (check.Errors)
         return Failed(TRunResult::InputErrors, std::move(check.Lines));
+    if (st.AnnualMode)
+        CarryOverSeriesState(data, st);
 
     if (progressBar)
         ui.SetProgress(20);
@@ -75,6 +81,8 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
         ui.Message("One or more runtime comments will be shown.");
         st.WarningsPresent = false;
     }
+    if (st.AnnualMode)
+        outcome.SeriesGoesOn = ContinueSeries(data, st, shortName);
     return outcome;
 }
 

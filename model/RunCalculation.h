@@ -23,6 +23,7 @@ struct TRunOutcome {
     TRunResult Result = TRunResult::Completed;
     std::vector<std::string> ErrorLines;  // the lines of "error.lst", or the file error
     std::string OutputFileName;           // the output file, full path
+    bool SeriesGoesOn = false;            // a series awaits the run of its next year
 };
 
 // Runs data.SaveFileName: the data test writes "error.lst" in data.StartFolder
@@ -30,7 +31,9 @@ struct TRunOutcome {
 // creates the result files beside the input file; the time loop computes all
 // years (one year, data.CurrentYear, in a series with annual input changes).
 // The result files are written under temporary names and put in place only
-// when the run succeeds; a failed run removes only what it created.
+// when the run succeeds; a failed run removes only what it created. After a
+// year of a series the questions between the years are asked; when the
+// series goes on, the next call computes the next year.
 TRunOutcome RunCalculation(TDataMod& data, TModelState& state);
 
 } // namespace varnelux

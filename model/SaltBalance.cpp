@@ -62,6 +62,11 @@ double DrainWaterSalinity(const TModelState& m, int p, double ca, double cb)
 
 } // namespace
 
+double TransitionZoneSalinity(const TModelState& m, int p)
+{
+    return m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
+}
+
 double SalinityOf(double salt, double water, double minWater, double fallback)
 {
     return water > minWater ? salt / water : fallback;
@@ -81,8 +86,8 @@ void SaltBalance(TModelState& m, int s, int p)
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
     const double up = std::max(0.0, w.L[p]), down = std::max(0.0, -w.L[p]);
-    const double cx = m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
-    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * m.Flq[p] * m.Cqf[p], w.Gti[p] + up, 0.0, m.Cxf[p]);
+    const double cx = TransitionZoneSalinity(m, p);
+    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * m.Flq[p] * m.Cqf[p], w.Gti[p] + up, 0.0, cx);
     w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * m.Flx[p] * cx, w.Gqi[p] + down, 0.0, m.Cqf[p]);
 
     // Well water, and the irrigation water: canal water mixed with the

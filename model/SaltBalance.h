@@ -32,6 +32,10 @@ namespace varnelux {
 // net gain Gqi + Qinf − Gqo − Gw − Qout: upward when positive, else downward.
 void SaltBalance(TModelState& m, int s, int p);
 
+// The salinity of the transition zone where ground water enters and leaves
+// it: below the drains where there are drains (Cxb), else Cxf (dS/m).
+double TransitionZoneSalinity(const TModelState& m, int p);
+
 // Salinity of water that brought `salt` with `water`, or `fallback` when the
 // water is not above `minWater`.
 double SalinityOf(double salt, double water, double minWater, double fallback);

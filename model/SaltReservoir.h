@@ -1,6 +1,8 @@
 // One well-mixed salt reservoir over one daily step.
 #pragma once
 
+#include <cmath>
+
 namespace varnelux {
 
 // New concentration C and step mean of a reservoir with start concentration
@@ -8,12 +10,25 @@ namespace varnelux {
 // The mean is (C0 + C)/2 while salt comes in; while salt leaves it is the
 // geometric mean √(C0·C), with C0 ≤ 0 raised to 0.001 and C ≤ 0 falling back
 // to 0.1·C0, which keeps concentrations positive. With the zero guard a
-// reservoir that starts or ends at exactly 0 gets the mean 0.
+// reservoir that starts or ends at exactly 0 gets the mean 0. Inline: it runs
+// several times per polygon and daily step.
 struct TReservoirStep {
     double C;
     double Mean;
 };
 
-TReservoirStep UpdateReservoir(double c0, double dS, double W, bool zeroGuard);
+inline TReservoirStep UpdateReservoir(double c0, double dS, double W, bool zeroGuard)
+{
+    double c = c0 + dS / W;
+    if (zeroGuard && (c == 0.0 || c0 == 0.0))
+        return {c, 0.0};
+    if (dS >= 0.0)
+        return {c, (c0 + c) / 2.0};
+    if (c0 <= 0.0)
+        c0 = 0.001;
+    if (c <= 0.0)
+        c = 0.1 * c0;
+    return {c, std::sqrt(c0 * c)};
+}
 
 } // namespace varnelux

@@ -1,12 +1,12 @@
 #include "model/UMainCalc.h"
 
-#include "data/NumText.h"
-#include "data/TextFile.h"
 #include "model/GroundwaterFlow.h"
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
 #include "model/RotationKeys.h"
 #include "model/RunErrors.h"
+#include "model/SaltBalance.h"
+#include "model/FarmersResponses.h"
 #include "model/WaterBalance.h"
 
 #include <cmath>
@@ -24,6 +24,11 @@ int StepsInYear(const TModelState& st)
     for (int s = 1; s <= st.NrOfSeasons; ++s)
         steps += StepsInSeason(st, s);
     return steps;
+}
+
+bool ShowsProgressBar(const TModelState& st)
+{
+    return !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
 }
 
 bool IsOutputYear(const TModelState& st, int year)
@@ -107,13 +112,9 @@ void AddStepToSums(TModelState& st, int s, int p)
     sum.Gqo += w.Gqo[p];
     sum.Gti += w.Gti[p];
     sum.Gto += w.Gto[p];
-    sum.SaltInAquifer += w.SaltInAq[p];
-    sum.SaltInTop += w.SaltInTop[p];
     sum.Gnet += st.Gnet[p];
     sum.Dw += w.Dw[p];
-    sum.CiIt += w.Ci[p] * st.It[s][p];
-    sum.CdGd += w.Cd[p] * w.Gd[p];
-    sum.CwGw += w.Cw[p] * st.Gw[s][p];
+    AddSaltToSums(st, s, p, sum);
 }
 
 namespace {
@@ -129,11 +130,6 @@ void Net(double& lr, double& rr)
         rr -= lr;
         lr = 0;
     }
-}
-
-double Ratio(double salt, double water, double least)
-{
-    return water > least ? salt / water : 0.0;
 }
 
 } // namespace
@@ -172,11 +168,7 @@ void SeasonTotals(TModelState& st, int s, int p)
     w.SaltInAq[p] = sum.SaltInAquifer;
     w.SaltInTop[p] = sum.SaltInTop;
     w.Dw[p] = sum.Dw / StepsInSeason(st, s);
-    w.Cqi[p] = Ratio(sum.SaltInAquifer, sum.Gqi, 1e-6);
-    w.Cti[p] = Ratio(sum.SaltInTop, sum.Gti, 1e-6);
-    w.Cd[p] = Ratio(sum.CdGd, w.Gd[p], 1e-6);
-    w.Ci[p] = Ratio(sum.CiIt, sum.It, 1e-7);
-    w.Cw[p] = Ratio(sum.CwGw, sum.Gw, 1e-7);
+    SeasonSalinities(st, p);
 }
 
 namespace {
@@ -226,7 +218,7 @@ void TTimeLoop::ReportProgress(int y)
     if (y > ny / 2) position = 50;
     if (y > 3 * ny / 4) position = 60;
     if (y > 9 * ny / 10) position = 70;
-    if (position > 0)
+    if (position > 0 && ShowsProgressBar(st_))
         data_.FrontEnd.SetProgress(position);
 }
 
@@ -248,13 +240,7 @@ void TTimeLoop::Step(int y, int s, int p)
         data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
     }
     NetFlow(st_, p, s);
-    if (w.Gqi[p] > 0)
-        w.Cqi[p] = w.SaltInAq[p] / w.Gqi[p];
-    if (w.Gti[p] > 0)
-        w.Cti[p] = w.SaltInTop[p] / w.Gti[p];
-    // A root zone without salt data of its own starts from its neighbours'.
-    if (st_.CrU[p] < 0.1)
-        st_.CrU[p] = st_.CrA[p] > st_.CrB[p] ? st_.CrA[p] : st_.CrB[p];
+    SaltBalance(st_, s, p);
     AddStepToSums(st_, s, p);
 }
 
@@ -348,8 +334,11 @@ bool TTimeLoop::SeasonEnd(int y, int s)
         if (written)
             WriteSeasonRecords(files_, st_, p, s, label);
         WellWarning(s, p);
-        if (st_.Kf[p] == 1 && s == st_.NrOfSeasons && st_.Krf[p] == 1)
-            keyCheck = true;
+        if (st_.Kf[p] == 1) {
+            FarmersResponses(st_, files_, s, p, y);
+            if (s == st_.NrOfSeasons && st_.Krf[p] == 1)
+                keyCheck = true;
+        }
     }
     // Changed areas lead to new rotation keys, once for the whole network.
     if (keyCheck) {
@@ -369,14 +358,20 @@ bool TTimeLoop::SeasonEnd(int y, int s)
 
 bool TTimeLoop::Run()
 {
+    // In the later years of a series the input areas A0, B0 come with the
+    // year's input (SeriesCarry.h), while A and B are what the farmers made.
+    const bool laterYear = st_.AnnualMode && data_.CurrentYear > 1;
     for (int s = 1; s <= st_.NrOfSeasons; ++s) {
         for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-            st_.A0[s][p] = st_.A[s][p];
-            st_.B0[s][p] = st_.B[s][p];
+            if (!laterYear) {
+                st_.A0[s][p] = st_.A[s][p];
+                st_.B0[s][p] = st_.B[s][p];
+            }
             st_.U[s][p] = 1 - st_.A[s][p] - st_.B[s][p];
         }
     }
     StartRootZoneMix(st_);
+    PrepareFarmersResponses(st_);
 
     const int first = st_.AnnualMode ? data_.CurrentYear : 1;
     const int last = st_.AnnualMode ? data_.CurrentYear : st_.NrOfYears;
