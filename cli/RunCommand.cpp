@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,20 +27,31 @@ struct TTerminal {
     std::ostream* Err = nullptr;
     std::vector<std::string> Messages;
     std::vector<std::string> Comments;
+    int BarPosition = -1;   // the position drawn on the current line, −1 when none
+
+    void EndBar()
+    {
+        if (BarPosition >= 0)
+            *Err << '\n';
+        BarPosition = -1;
+    }
 
     void Bind(TFrontEnd& ui, int answer)
     {
         ui.WaitLine = [this](const std::string& line) {
-            if (Show && !line.empty())
-                *Err << line << '\n';
+            if (!Show || line.empty())
+                return;
+            EndBar();
+            *Err << line << '\n';
         };
         ui.Progress = [this](int position) {
-            if (!Show || position < 0)
+            if (!Show || position < 0 || position == BarPosition)
                 return;
-            const int filled = position / 5;
+            const int filled = std::min(position, 100) / 5;
             *Err << "\r [" << std::string(static_cast<size_t>(filled), '#')
                  << std::string(static_cast<size_t>(20 - filled), ' ') << "] " << position << " %"
-                 << (position >= 80 ? "\n" : "") << std::flush;
+                 << std::flush;
+            BarPosition = position;
         };
         ui.ShowMessage = [this](const std::string& text) { Messages.push_back(text); };
         ui.RuntimeComment = [this](const std::string& line) { Comments.push_back(line); };

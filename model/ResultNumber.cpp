@@ -34,7 +34,9 @@ int WriteBare(char* out, double value, char separator)
         if (*p != 'e')
             roundDigit = *p - '0';
     }
-    const char* e = std::strchr(shortest, 'e');
+    const char* e = end - 1;
+    while (*e != 'e')
+        --e;
     int exponent = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
     if (roundDigit >= 5) {

@@ -32,7 +32,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
         KeepWorkingValues(st);
     RunDataTest(data, st);
     data.AnnualMode = st.AnnualMode;
-    const bool progressBar = !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
+    const bool progressBar = ShowsProgressBar(st);
     if (progressBar)
         ui.SetProgress(10);
     TErrorListCheck check = CheckErrorList(data.StartFolder);

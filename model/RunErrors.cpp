@@ -50,7 +50,12 @@ bool TRunErrors::CheckFinite(int y, int s, int p)
         {"Dw", w.Dw[p]}, {"Qv", w.Qv[p]}, {"Gd", w.Gd[p]}, {"Gqi", w.Gqi[p]}, {"Gqo", w.Gqo[p]},
         {"Gti", w.Gti[p]}, {"Gto", w.Gto[p]}, {"LrT", w.LrT[p]}, {"RrT", w.RrT[p]},
         {"Cti", w.Cti[p]}, {"Cqi", w.Cqi[p]}, {"Ci", w.Ci[p]}, {"Cd", w.Cd[p]}, {"Cw", w.Cw[p]},
-        {"Sto", st_.Gnet[p]},
+        {"Sto", st_.Gnet[p]}, {"It", st_.It[s][p]}, {"Is", st_.Is[s][p]}, {"IaA", st_.IaA[s][p]},
+        {"IaB", st_.IaB[s][p]}, {"Io", st_.Io[s][p]}, {"EaU", st_.EpU[s][p]}, {"FfA", w.FfA[p]},
+        {"FfB", w.FfB[p]}, {"FfT", w.FfT[p]}, {"JsA", w.JsA[p]}, {"JsB", w.JsB[p]},
+        {"LrA", w.LrA[p]}, {"LrB", w.LrB[p]}, {"LrU", w.LrU[p]}, {"RrA", w.RrA[p]},
+        {"RrB", w.RrB[p]}, {"RrU", w.RrU[p]}, {"Ga", w.Ga[p]}, {"Gb", w.Gb[p]},
+        {"A", st_.A[s][p]}, {"B", st_.B[s][p]}, {"U", st_.U[s][p]},
     };
     for (const TNamed& v : values) {
         if (std::isfinite(v.value))

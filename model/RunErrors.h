@@ -23,8 +23,9 @@ public:
     // or "head") moved by `change` in one day to the level `value` (either
     // may be no number at all).
     void Unstable(int y, int s, int p, double value, double change, std::string_view what);
-    // Every value of polygon p that the result files print is a finite
-    // number; otherwise the error names the first that is not. True when sound.
+    // Every value of polygon p and season s that the output file prints is
+    // a finite number; otherwise the error names the first that is not. True
+    // when sound.
     bool CheckFinite(int y, int s, int p);
 
     bool Empty() const { return lines_.empty(); }

@@ -1,7 +1,5 @@
 #include "model/UMainCalc.h"
 
-#include "data/NumText.h"
-#include "data/TextFile.h"
 #include "model/GroundwaterFlow.h"
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
@@ -26,6 +24,11 @@ int StepsInYear(const TModelState& st)
     for (int s = 1; s <= st.NrOfSeasons; ++s)
         steps += StepsInSeason(st, s);
     return steps;
+}
+
+bool ShowsProgressBar(const TModelState& st)
+{
+    return !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
 }
 
 bool IsOutputYear(const TModelState& st, int year)
@@ -215,7 +218,7 @@ void TTimeLoop::ReportProgress(int y)
     if (y > ny / 2) position = 50;
     if (y > 3 * ny / 4) position = 60;
     if (y > 9 * ny / 10) position = 70;
-    if (position > 0)
+    if (position > 0 && ShowsProgressBar(st_))
         data_.FrontEnd.SetProgress(position);
 }
 

@@ -29,6 +29,10 @@ int StepsInYear(const TModelState& state);
 // run-time error (the lines are then in "error.lst").
 bool MainCalculation(TDataMod& data, TModelState& state, TResultFiles& files);
 
+// Whether the run shows a progress bar: outside a series, for more than 200
+// polygon-years.
+bool ShowsProgressBar(const TModelState& state);
+
 // Whether the records of year y are written: every year of a series, year 1,
 // and every year that is a whole multiple of TimeStep.
 bool IsOutputYear(const TModelState& state, int year);

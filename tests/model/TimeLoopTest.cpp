@@ -319,3 +319,34 @@ TEST(TimeLoop, StepsFollowTheDurationsAndNoWaterIsLostBetweenThem)
     for (int p = 1; p <= run.State.NrOfIntPoly; ++p)
         EXPECT_DOUBLE_EQ(run.State.Qout[p], qout[p]); // back in m/year
 }
+
+TEST(TimeLoop, YearZeroRecordsAreSeasonAmountsLikeEveryOtherYear)
+{
+    // A drained grid: the drain discharge of the initial water table, a daily
+    // rate by nature, over the 180 days of the season; the irrigation
+    // indicators computed as in any written season.
+    TModelRun run(Grid3x3Text(), [](TModelState& st) {
+        Years(st, 1);
+        for (int p = 1; p <= st.NrOfIntPoly; ++p) {
+            Drained(st, p);
+            st.Dd[p] = 2.5;   // half a metre below the initial water table
+        }
+    });
+    const TModelState& st = run.State;
+    const double h = st.Dd[5] - (st.SL[5] - st.Hw[5]);
+    const double daily = st.QH1[5] * h + st.QH2[5] * h * h;
+    run.Initial();
+    ASSERT_TRUE(run.Main());
+    std::vector<TOutputBlock> blocks = ParseOutput(run.OutputText());
+    const TOutputBlock& zero = blocks[4];   // year 0, season 1, node 5
+    ASSERT_EQ(zero.Year, 0);
+    ASSERT_EQ(zero.Node, 5);
+    EXPECT_NEAR(zero["Gd"], 180 * daily, 0.005 * 180 * daily);
+    ExpectPrintedSum(zero["Gd"], {zero["Ga"], zero["Gb"]}, "Gd = Ga + Gb");
+    EXPECT_GT(zero["FfA"], 0);
+    EXPECT_GT(zero["JsA"], 0);
+    EXPECT_LE(zero["JsA"], 1);
+    const TOutputBlock& first = blocks[18 + 4]; // year 1, season 1, node 5
+    ASSERT_EQ(first.Year, 1);
+    EXPECT_NEAR(first["Gd"], zero["Gd"], 0.5 * zero["Gd"]); // same unit, same order
+}
