@@ -29,7 +29,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     ui.Wait(" Checking data ");
     ui.PauseBriefly();
     if (data.AnnualMode && data.CurrentYear >= 2)
-        KeepWorkingValues(st);
+        KeepWorkingValues(st, data.CurrentYear);
     RunDataTest(data, st);
     data.AnnualMode = st.AnnualMode;
     const bool progressBar = ShowsProgressBar(st);

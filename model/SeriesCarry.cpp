@@ -38,9 +38,12 @@ constexpr TWorkingValue WorkingValues[] = {
 
 } // namespace
 
-void KeepWorkingValues(TModelState& st)
+void KeepWorkingValues(TModelState& st, int year)
 {
     TSeriesState& keep = st.Salt.Series;
+    if (keep.KeptForYear == year)
+        return;
+    keep.KeptForYear = year;
     for (const TWorkingValue& v : WorkingValues)
         keep.*v.working = st.*v.state;
     keep.Kr = st.Kr;

@@ -13,9 +13,11 @@
 
 namespace varnelux {
 
-// Before the data test of year 2 or later: keeps the working values of the
-// year before.
-void KeepWorkingValues(TModelState& state);
+// Before the data test of year `year` (2 or later): keeps the working values
+// of the year before. A second run of the same year (after its input was
+// found wrong and corrected) keeps nothing new: the failed data test has
+// already overwritten what the state held.
+void KeepWorkingValues(TModelState& state, int year);
 
 // After the data test of every year of a series: from year 2 on, puts back
 // the working values of the year before wherever the year's input equals the

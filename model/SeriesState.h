@@ -19,6 +19,7 @@ struct TSeriesState {
     TSeasonValues A, B, IaA, IaB, Gu;
     std::vector<int> Kr, KrInit;
     std::vector<double> Ac, Bc, Uc, AcCopy, BcCopy, UcCopy;
+    int KeptForYear = 0;   // the year whose run kept them
 };
 
 } // namespace varnelux

@@ -64,7 +64,8 @@ TModelState SaltTestState(int kr, int kd)
     season(m.It, 0.4 * 0.006 + 0.3 * 0.004 + 0.0005);
     season(m.Cic, 1.0);
     season(m.Csw, 1.0);
-    for (auto* v : {&m.A0, &m.B0, &m.IaA0, &m.IaB0, &m.FsA, &m.FsB, &m.RiceA, &m.RiceB})
+    for (auto* v : {&m.A0, &m.B0, &m.IaA0, &m.IaB0, &m.FsA, &m.FsB, &m.RiceA, &m.RiceB, &m.Is,
+                    &m.EpA, &m.EpB, &m.EpU, &m.EpA0, &m.EpB0, &m.EpU0, &m.EpAe, &m.EpBe, &m.EpUe})
         v->at(1).assign(2, 0.0);
 
     TWaterBalanceState& w = m.Water;
