@@ -217,7 +217,8 @@ TEST(SaltRun, IsolatedColumnReachesTheRootZoneSalinityOfItsSaltBalance)
 namespace {
 
 // The 3 × 3 grid, drained, with farmers who respond to salinity in polygon 5,
-// drain water re-used in polygon 4 and wells in polygon 2, over 3 years;
+// drain water re-used in polygon 4, wells in polygon 2 and rotation keys 4,
+// 10 and 1 in polygons 1, 3 and 7, over 3 years;
 // canal water of salinity `canal`.
 std::string SeriesFixtureText(int ky, double canal = 1.0)
 {
@@ -232,6 +233,14 @@ std::string SeriesFixtureText(int ky, double canal = 1.0)
     f.Set("Gu", 3, 0.05);
     f.Set("Gw", 1, 0.1);
     f.Set("Fw", 1, 0.5);
+    f.Set("Kr", 0, 4);                 // full rotation
+    f.Set("A", 2, 1, 0.5);             // A, B and U partly permanent: key 10
+    f.Set("A", 2, 2, 0.2);
+    f.Set("B", 2, 1, 0.2);
+    f.Set("B", 2, 2, 0.5);
+    f.Set("A", 6, 2, 0.0);             // U land only in season 2: key 1
+    f.Set("B", 6, 1, 0.0);
+    f.Set("B", 6, 2, 0.0);
     return f.Text();
 }
 
@@ -274,9 +283,15 @@ TEST(SaltRun, SeriesWithoutInputChangesGivesThePlainRun)
     // Go on after years 1 and 2, without input changes.
     const auto series = RunResults(seriesFolder, SeriesFixtureText(1), {true, false, true, false});
     double areaOfYear3 = 1;
-    for (const TOutputBlock& b : ParseOutput(plain.at(".out")))
+    std::map<int, double> keyOfNode;
+    for (const TOutputBlock& b : ParseOutput(plain.at(".out"))) {
         if (b.Node == 5 && b.Year == 3)
             areaOfYear3 = b["A"];
+        keyOfNode[b.Node] = b["Kr"];
+    }
+    EXPECT_EQ(keyOfNode[1], 4);
+    EXPECT_EQ(keyOfNode[3], 10);
+    EXPECT_EQ(keyOfNode[7], 1);
     EXPECT_LT(areaOfYear3, 0.39) << "the farmers must have responded";
     for (const auto& [extension, text] : plain)
         EXPECT_EQ(series.at(extension), text) << extension;
