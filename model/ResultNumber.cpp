@@ -1,5 +1,6 @@
 #include "model/ResultNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,29 +9,29 @@ namespace varnelux {
 
 namespace {
 
-// The unpadded text: sign, one digit, separator, two digits, "E", the
-// exponent's sign and three digits. The value is rounded half up from its
-// shortest decimal form, the digits a person reads (9.995 gives 1.00E+001).
-int WriteBare(char* out, double value, char separator)
+// The three significant digits of |value| as an integer 100..999 and its
+// decimal exponent: value ≈ digits × 10^(exponent − 2).
+struct TThreeDigits {
+    int digits;
+    int exponent;
+};
+
+// Rounded half up from the shortest decimal form, the digits a person reads
+// (9.995 gives 1.00E+001 although the double lies just below 9.995).
+TThreeDigits FromShortestForm(double magnitude)
 {
-    if (!std::isfinite(value)) {
-        const char* text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
-        size_t length = std::strlen(text);
-        std::memcpy(out, text, length);
-        return static_cast<int>(length);
-    }
     char shortest[40];
-    auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value),
+    auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
                                    std::chars_format::scientific);
     (void)ec; // 40 characters hold every double
     // shortest: "d[.ddd…]e±xx"
-    int digits[3] = {shortest[0] - '0', 0, 0};
+    int digits = (shortest[0] - '0') * 100;
     const char* p = shortest + 1;
     int roundDigit = 0;
     if (*p == '.') {
         ++p;
-        for (int i = 1; i < 3 && *p != 'e'; ++i, ++p)
-            digits[i] = *p - '0';
+        for (int scale = 10; scale > 0 && *p != 'e'; scale /= 10, ++p)
+            digits += (*p - '0') * scale;
         if (*p != 'e')
             roundDigit = *p - '0';
     }
@@ -39,25 +40,72 @@ int WriteBare(char* out, double value, char separator)
         --e;
     int exponent = 0;
     std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
-    if (roundDigit >= 5) {
-        int i = 2;
-        while (i >= 0 && ++digits[i] == 10)
-            digits[i--] = 0;
-        if (i < 0) {
-            digits[0] = 1;
-            ++exponent;
-        }
+    if (roundDigit >= 5 && ++digits == 1000) {
+        digits = 100;
+        ++exponent;
     }
-    bool zero = digits[0] == 0 && digits[1] == 0 && digits[2] == 0;
-    if (zero)
-        exponent = 0;
+    return {digits, exponent};
+}
+
+// Powers of ten that are exact doubles (10^0 … 10^22), and the doubles
+// nearest to 10^-1 … 10^-22.
+constexpr double PowersOfTen[] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+    1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+constexpr int PowerOffset = 22;
+
+// The same digits without the shortest form, which costs most of the
+// writing of a result file. Scaling by an exact power of ten (exponents
+// -20 … 22) gives |value| × 10^(2 − exponent) within half a unit in the
+// last place, some 1e-13 at most; the shortest form lies within as much of
+// the double. So wherever the scaled value is farther than 1e-9 from a
+// rounding tie ddd.5, both round to the same three digits; near a tie, and
+// outside those exponents, the shortest form decides.
+TThreeDigits ThreeDigits(double magnitude)
+{
+    constexpr int powers = sizeof PowersOfTen / sizeof PowersOfTen[0];
+    if (!(magnitude >= 1e-20 && magnitude < 1e22))
+        return FromShortestForm(magnitude);
+    const int exponent = static_cast<int>(
+        std::upper_bound(PowersOfTen, PowersOfTen + powers, magnitude) - PowersOfTen) - 1 - PowerOffset;
+    const int shift = 2 - exponent;
+    const double scaled = shift >= 0 ? magnitude * PowersOfTen[PowerOffset + shift]
+                                     : magnitude / PowersOfTen[PowerOffset - shift];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 1e-9)
+        return FromShortestForm(magnitude);
+    // The nearest double to a negative power of ten may lie on either side of
+    // it, so the scaled value may fall a hair short of 100 (rounding up to
+    // 100) or reach 1000 (carried into the exponent).
+    const int digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (digits == 1000)
+        return {100, exponent + 1};
+    return {digits, exponent};
+}
+
+// The unpadded text: sign, one digit, separator, two digits, "E", the
+// exponent's sign and three digits.
+int WriteBare(char* out, double value, char separator)
+{
+    if (!std::isfinite(value)) {
+        const char* text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
+        size_t length = std::strlen(text);
+        std::memcpy(out, text, length);
+        return static_cast<int>(length);
+    }
+    const bool zero = value == 0.0;
+    const TThreeDigits rounded = zero ? TThreeDigits{0, 0} : ThreeDigits(std::fabs(value));
+    const int exponent = rounded.exponent;
     char* q = out;
     if (value < 0 && !zero)
         *q++ = '-';
-    *q++ = static_cast<char>('0' + digits[0]);
+    *q++ = static_cast<char>('0' + rounded.digits / 100);
     *q++ = separator;
-    *q++ = static_cast<char>('0' + digits[1]);
-    *q++ = static_cast<char>('0' + digits[2]);
+    *q++ = static_cast<char>('0' + rounded.digits / 10 % 10);
+    *q++ = static_cast<char>('0' + rounded.digits % 10);
     *q++ = 'E';
     *q++ = exponent < 0 ? '-' : '+';
     char exponentText[8];

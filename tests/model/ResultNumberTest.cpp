@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace varnelux;
 
@@ -42,4 +48,51 @@ TEST(ResultNumber, NonFiniteValuesAreNeverShownAsNumbers)
 {
     EXPECT_EQ(FormatResultNumber(std::nan(""), 10, '.'), "       NaN");
     EXPECT_EQ(FormatResultNumber(-INFINITY, 10, '.'), "      -Inf");
+}
+
+// Reference: the three digits read off the shortest decimal text of the
+// double, rounded half up on the fourth, done on the text itself.
+static std::string ReferenceText(double value)
+{
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific);
+    std::string shortest(buffer, end);
+    const size_t e = shortest.find('e');
+    std::string mantissa = shortest.substr(0, e);
+    int exponent = std::stoi(shortest.substr(e + 1));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    mantissa.resize(4, '0');
+    int digits = std::stoi(mantissa.substr(0, 3)) + (mantissa[3] >= '5' ? 1 : 0);
+    if (digits == 1000) {
+        digits = 100;
+        ++exponent;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d.%02dE%c%03d", value < 0 ? "-" : " ", digits / 100,
+                  digits % 100, exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text;
+}
+
+TEST(ResultNumber, SameDigitsAsTheShortestFormForEveryKindOfValue)
+{
+    std::vector<double> values;
+    // Values on and beside every rounding tie ddd.5 over the magnitudes of
+    // results and beyond them, where doubles lie just above or below the tie.
+    for (int exponent = -24; exponent <= 24; ++exponent)
+        for (int tie = 1005; tie <= 9995; tie += 10) {
+            const std::string text = std::to_string(tie) + "e" + std::to_string(exponent - 3);
+            double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
+                values.insert(values.end(), {w, -w});
+        }
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> decade(-26.0, 26.0);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(std::pow(10.0, decade(random)) * (i % 2 ? -1.0 : 1.0));
+    for (double v : {1e-20, 1e22, 9.9999999999999e21, 999.4999999999999, 0.0015, 2.675, 1e-21})
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+    for (double v : values)
+        ASSERT_EQ(FormatResultNumber(v, 10, '.'), ReferenceText(v)) << std::hexfloat << v;
 }
