@@ -1,6 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
-SCRATCH = $(BUILD)/run
 
 .PHONY: deps build run test bench clean
 

@@ -1,17 +1,10 @@
 #include "model/AnnualSeries.h"
 
+#include "data/UInputData.h"
+
 namespace varnelux {
 
 namespace fs = std::filesystem;
-
-fs::path YearInputFile(const TDataMod& data, int year)
-{
-    const fs::path series = data.RunInputFile;
-    fs::path file = series.parent_path() / (series.stem().string() + std::to_string(year) + ".inp");
-    if (fs::exists(file))
-        return file;
-    return data.AnnualBaseName.empty() ? series : fs::path(data.AnnualBaseName);
-}
 
 namespace {
 
@@ -61,7 +54,7 @@ bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputNa
                    "To keep record of input changes, the input file will be saved keeping the same "
                    "name but with year number attached. When ready use Save General Input button "
                    "on General Input tabsheet.");
-        data.AnnualBaseName = YearInputFile(data, y + 1).string();
+        data.AnnualBaseName = AnnualReadFileName(data, y + 1).string();
     }
     return true;
 }

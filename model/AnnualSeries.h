@@ -13,11 +13,6 @@
 
 namespace varnelux {
 
-// The input file of year `year` of the running series: the series' own input
-// file (RunInputFile) with the year number appended, where that file exists;
-// else the file used for the year before (AnnualBaseName).
-std::filesystem::path YearInputFile(const TDataMod& data, int year);
-
 // After year data.CurrentYear of a series has been computed and its results
 // put in place (`outputName`: the output file's name without folder). Before
 // the last year: the intermediate message and the questions; the year to

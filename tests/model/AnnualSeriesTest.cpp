@@ -1,4 +1,5 @@
 #include "model/AnnualSeries.h"
+#include "data/UInputData.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,16 @@ TEST(AnnualSeries, YearFileIsNamedFromTheSeriesOwnInputFile)
     data.AnnualBaseName = data.RunInputFile;
     WriteText(folder / "plot.inp", "");
     WriteText(folder / "plot2.inp", "");
-    EXPECT_EQ(YearInputFile(data, 2), folder / "plot2.inp");
+    EXPECT_EQ(AnnualReadFileName(data, 2), folder / "plot2.inp");
     data.AnnualBaseName = (folder / "plot2.inp").string();
-    EXPECT_EQ(YearInputFile(data, 3), folder / "plot2.inp") << "no year 3 file: the year before";
+    EXPECT_EQ(AnnualReadFileName(data, 3), folder / "plot2.inp") << "no year 3 file: the year before";
 
     // A series whose own file ends in a digit keeps its name whole.
     data.RunInputFile = (folder / "field2.inp").string();
     data.AnnualBaseName = data.RunInputFile;
     WriteText(folder / "field22.inp", "");
-    EXPECT_EQ(YearInputFile(data, 2), folder / "field22.inp");
-    EXPECT_EQ(YearInputFile(data, 3), folder / "field2.inp");
+    EXPECT_EQ(AnnualReadFileName(data, 2), folder / "field22.inp");
+    EXPECT_EQ(AnnualReadFileName(data, 3), folder / "field2.inp");
 }
 
 struct TScript {
