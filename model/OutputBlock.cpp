@@ -147,22 +147,6 @@ void WriteOutputBanner(TResultFiles& files)
     out << '\n';
 }
 
-double AverageRootZoneSalinity(const TModelState& st, int p)
-{
-    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
-    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
-    switch (st.Kr[p]) {
-    case 1: return uc * crU + (1 - uc) * crA;
-    case 2: return ac * crA + (1 - ac) * crB;
-    case 3: return bc * crB + (1 - bc) * crA;
-    case 4: return crA;
-    case 5: return ac * crA + bc * crB + (1 - ac - bc) * cStar;
-    case 6: return ac * crA + uc * crU + (1 - ac - uc) * cStar;
-    case 7: return bc * crB + uc * crU + (1 - bc - uc) * cStar;
-    default: return ac * crA + bc * crB + uc * crU + (1 - ac - bc - uc) * cStar; // 0 and 10
-    }
-}
-
 void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, int year)
 {
     const TWaterBalanceState& w = st.Water;

@@ -17,8 +17,4 @@ void WriteOutputBanner(TResultFiles& files);
 // values act on the printed numbers only, never on the state.
 void WriteOutputBlock(TResultFiles& files, const TModelState& state, int p, int s, int year);
 
-// Average root-zone salinity of polygon p (dS/m), weighting the salinities of
-// the land classes its rotation key keeps apart by their permanent fractions.
-double AverageRootZoneSalinity(const TModelState& state, int p);
-
 } // namespace varnelux

@@ -7,24 +7,6 @@
 namespace varnelux {
 namespace {
 
-// Average root-zone salinity of the polygon by rotation key (dS/m).
-double AverageRootZoneSalinity(const TModelState& m, int p, double A, double B, double U)
-{
-    const double ac = m.Ac[p], bc = m.Bc[p], uc = m.Uc[p];
-    const double crA = m.CrA[p], crB = m.CrB[p], crU = m.CrU[p], cs = m.Cstar[p];
-    switch (m.Kr[p]) {
-    case 0: return A * crA + B * crB + U * crU;
-    case 1: return (1.0 - uc) * crA + uc * crU;
-    case 2: return ac * crA + (1.0 - ac) * crB;
-    case 3: return bc * crB + (1.0 - bc) * crA;
-    case 5: return ac * crA + bc * crB + (1.0 - ac - bc) * cs;
-    case 6: return ac * crA + uc * crU + (1.0 - ac - uc) * cs;
-    case 7: return bc * crB + uc * crU + (1.0 - bc - uc) * cs;
-    case 10: return ac * crA + bc * crB + uc * crU + (1.0 - ac - bc - uc) * cs;
-    default: return crA; // 4
-    }
-}
-
 // Water standing on the surface (Dw < 0) mixes the irrigation, the water
 // from below and the inflow with what stood there; its salt is Zs = −Dw·Csw.
 // `below` is the net water leaving downward (X). When the surface has just fallen dry its last water is what the
@@ -61,6 +43,22 @@ double DrainWaterSalinity(const TModelState& m, int p, double ca, double cb)
 }
 
 } // namespace
+
+double AverageRootZoneSalinity(const TModelState& st, int p)
+{
+    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
+    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
+    switch (st.Kr[p]) {
+    case 1: return uc * crU + (1 - uc) * crA;
+    case 2: return ac * crA + (1 - ac) * crB;
+    case 3: return bc * crB + (1 - bc) * crA;
+    case 4: return crA;
+    case 5: return ac * crA + bc * crB + (1 - ac - bc) * cStar;
+    case 6: return ac * crA + uc * crU + (1 - ac - uc) * cStar;
+    case 7: return bc * crB + uc * crU + (1 - bc - uc) * cStar;
+    default: return ac * crA + bc * crB + uc * crU + (1 - ac - bc - uc) * cStar; // 0 and 10
+    }
+}
 
 double TransitionZoneSalinity(const TModelState& m, int p)
 {
@@ -124,7 +122,11 @@ void SaltBalance(TModelState& m, int s, int p)
     if (w.Dw[p] < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
 
-    SurfaceWaterSalt(st, below, AverageRootZoneSalinity(m, p, A, B, U));
+    // Standing water meets the root zone of this season's land under key 0,
+    // elsewhere the polygon's average.
+    const double avCr = m.Kr[p] == 0 ? A * m.CrA[p] + B * m.CrB[p] + U * m.CrU[p]
+                                     : AverageRootZoneSalinity(m, p);
+    SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 
     const double net = w.Gqi[p] + m.Qinf[p] - w.Gqo[p] - gw - m.Qout[p];

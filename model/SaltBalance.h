@@ -36,6 +36,10 @@ void PrepareSaltBalance(TModelState& m);
 // net gain Gqi + Qinf − Gqo − Gw − Qout: upward when positive, else downward.
 void SaltBalance(TModelState& m, int s, int p);
 
+// Average root-zone salinity of polygon p (dS/m), weighting the salinities of
+// the land classes its rotation key keeps apart by their permanent fractions.
+double AverageRootZoneSalinity(const TModelState& state, int p);
+
 // The salinity of the transition zone where ground water enters and leaves
 // it: below the drains where there are drains (Cxb), else Cxf (dS/m).
 double TransitionZoneSalinity(const TModelState& m, int p);

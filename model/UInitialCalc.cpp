@@ -3,6 +3,7 @@
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
 #include "model/RotationKeys.h"
+#include "model/SaltBalance.h"
 #include "model/UMainCalc.h"
 #include "model/WaterBalance.h"
 
