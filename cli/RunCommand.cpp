@@ -89,12 +89,18 @@ std::string Field(const std::string& line, int index)
 }
 
 // Per internal polygon the last block of the output file: node, Dw, Gd, CrA
-// and Cqf as written. The file is read once, line by line, keeping only the
-// blocks of the latest season.
-void PrintLastSeason(const fs::path& outputFile, std::ostream& out)
+// and Cqf as written. The last season's blocks are the file's last
+// `polygons` blocks of 24 lines, so only that tail is read (a full run's file
+// is over a hundred megabytes), from its first block on.
+void PrintLastSeason(const fs::path& outputFile, int polygons, std::ostream& out)
 {
     struct TRow { std::string Node, Dw, Gd, CrA, Cqf; };
-    std::ifstream in(outputFile);
+    std::ifstream in(outputFile, std::ios::binary);
+    // A block line is at most about 100 characters; its first also names the file.
+    const std::streamoff tail =
+        static_cast<std::streamoff>(polygons) * (24 * 100 + outputFile.string().size());
+    in.seekg(0, std::ios::end);
+    in.seekg(std::max<std::streamoff>(0, in.tellg() - tail));
     std::vector<TRow> rows;
     std::string year, season, lastYear, lastSeason;
     int offset = -1; // line of the current block, 0 at "  YEAR:"
@@ -168,7 +174,7 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
             out << message << "\n";
         PrintComments(terminal.Comments, out);
         out << "Output file: " << outcome.OutputFileName << "\n";
-        PrintLastSeason(outcome.OutputFileName, out);
+        PrintLastSeason(outcome.OutputFileName, state.NrOfIntPoly, out);
         return ExitSuccess;
     case TRunResult::InputErrors:
     case TRunResult::RuntimeErrors:
