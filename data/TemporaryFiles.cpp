@@ -125,6 +125,15 @@ void RemoveTemporaryFilesOnInterrupt()
 
 void SyncFile(const std::filesystem::path& file) { Sync(file, O_RDONLY, "file"); }
 
+void StartWriteBack(const std::filesystem::path& file, long long offset)
+{
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    sync_file_range(fd, offset, 0, SYNC_FILE_RANGE_WRITE);
+    close(fd);
+}
+
 void SyncFolder(const std::filesystem::path& folder)
 {
     Sync(folder.empty() ? std::filesystem::path(".") : folder, O_RDONLY | O_DIRECTORY, "folder");

@@ -52,4 +52,9 @@ void RemoveTemporaryFilesOnInterrupt();
 void SyncFile(const std::filesystem::path& file);
 void SyncFolder(const std::filesystem::path& folder);
 
+// Starts writing `file` from byte `offset` on to disk without waiting for it,
+// so that the flush at the end of a long file finds most of it written while
+// the run went on. Only a hint: a failure is left to the flush.
+void StartWriteBack(const std::filesystem::path& file, long long offset);
+
 } // namespace varnelux

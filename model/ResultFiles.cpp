@@ -20,6 +20,7 @@ const char* const ResultBanner[7] = {
 
 namespace {
 constexpr size_t ResultBufferSize = 1 << 20;
+constexpr std::streamoff WriteBackStep = 16 << 20;
 }
 
 void TResultFile::Open(const fs::path& target, bool append)
@@ -37,14 +38,23 @@ void TResultFile::Open(const fs::path& target, bool append)
     buffer_ = std::make_unique<char[]>(ResultBufferSize);
     stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
     stream_.open(temporary, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    writtenBack_ = 0;
     if (!stream_)
         throw TFileError("The result file " + temporary.string() + " cannot be created.");
 }
 
 void TResultFile::CheckWritten()
 {
-    if (stream_.is_open() && !stream_)
+    if (!stream_.is_open())
+        return;
+    if (!stream_)
         throw TFileError("The result file " + temporary_.Path().string() + " could not be written.");
+    const std::streamoff written = stream_.tellp();
+    if (written - writtenBack_ >= WriteBackStep) {
+        stream_.flush();
+        StartWriteBack(temporary_.Path(), writtenBack_);
+        writtenBack_ = written;
+    }
 }
 
 void TResultFile::Commit()

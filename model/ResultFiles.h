@@ -25,7 +25,9 @@ public:
     std::ofstream& Stream() { return stream_; }
     const std::filesystem::path& Target() const { return target_; }
     const std::filesystem::path& Temporary() const { return temporary_.Path(); }
-    // Throws TFileError naming the file when a write has failed.
+    // Throws TFileError naming the file when a write has failed. Every few
+    // megabytes it also hands what was written to the disk, so that the flush
+    // of Commit has little left to wait for.
     void CheckWritten();
     void Commit();   // close, flush to disk and rename into place (the folder is flushed by the caller)
     void Discard();  // close and remove the temporary file
@@ -35,6 +37,7 @@ private:
     TTemporaryFile temporary_;
     std::unique_ptr<char[]> buffer_;
     std::ofstream stream_;
+    std::streamoff writtenBack_ = 0;   // the bytes already handed to the disk
 };
 
 struct TResultFiles {
