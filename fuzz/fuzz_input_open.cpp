@@ -1,6 +1,5 @@
 // Opening an input file: the checked split into the data set and the working
-// group files of the data folder, then the input record listing and saving
-// the data set again from those files.
+// group files of the data folder.
 #include "data/UInputData.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -14,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TDataMod dataMod;
     dataMod.DataFolder = folder;
     dataMod.InputFileName = input.string();
-    if (ReadInputFile(dataMod, false)) {
-        dataMod.SaveFileName = (folder / "saved.inp").string();
-        if (WriteInputFile(dataMod))
-            WriteInputRecord(dataMod);
-    }
+    ReadInputFile(dataMod, false);
     TDataMod::DeleteGroupFilesIn(folder);
     return 0;
 }

@@ -131,11 +131,15 @@ TEST(DataTestLoad, TheErrorListReportsTheVerdictOnlyWhenThereAreErrors)
     dataMod.SaveFileName = (folder / "in.inp").string();
     TModelState state;
     TInputFixture f;
+    auto testWithFlr = [&](double flr) {
+        f.Set("Flr", flr);
+        WriteText(folder / "in.inp", f.Text());
+        TErrorListCheck verdict;
+        RunDataTest(dataMod, state, verdict);
+        return verdict;
+    };
 
-    f.Set("Flr", 0);
-    WriteText(folder / "in.inp", f.Text());
-    TErrorListCheck errors;
-    RunDataTest(dataMod, state, errors);
+    const TErrorListCheck errors = testWithFlr(0);
     EXPECT_TRUE(errors.Errors);
     EXPECT_EQ(errors.LineCount, 3);
     ASSERT_EQ(errors.Lines.size(), 3u);
@@ -147,10 +151,7 @@ TEST(DataTestLoad, TheErrorListReportsTheVerdictOnlyWhenThereAreErrors)
     EXPECT_EQ(onDisk.Lines, errors.Lines);
     EXPECT_TRUE(std::filesystem::exists(folder / ErrorListName));
 
-    f.Set("Flr", 0.8);
-    WriteText(folder / "in.inp", f.Text());
-    TErrorListCheck clean;
-    RunDataTest(dataMod, state, clean);
+    TErrorListCheck clean = testWithFlr(0.8);
     EXPECT_FALSE(clean.Errors);
     EXPECT_EQ(clean.LineCount, 2);
     EXPECT_TRUE(clean.Lines.empty());
