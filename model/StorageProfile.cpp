@@ -5,15 +5,7 @@
 
 namespace varnelux {
 
-int StorageLayer(const TStorageProfile& profile, double h)
-{
-    int k = 0;
-    while (k < profile.Layers - 1 && h >= profile.Top[k])
-        ++k;
-    return k;
-}
-
-double MoveLevel(const TStorageProfile& profile, double base, double level, double water)
+double MoveLevelAcross(const TStorageProfile& profile, double base, double level, double water)
 {
     double h = level - base;
     int k = StorageLayer(profile, h);

@@ -24,14 +24,33 @@ struct TStorageProfile {
 
 // The layer that holds a level at height h above BL: a level exactly at a
 // boundary belongs to the layer above it.
-int StorageLayer(const TStorageProfile& profile, double h);
+inline int StorageLayer(const TStorageProfile& profile, double h)
+{
+    int k = 0;
+    while (k < profile.Layers - 1 && h >= profile.Top[k])
+        ++k;
+    return k;
+}
+
+// The level after `water` has entered at `level` where it crosses at least
+// one layer boundary (MoveLevel).
+double MoveLevelAcross(const TStorageProfile& profile, double base, double level, double water);
 
 // The level (m) after `water` (m, positive in, negative out) has entered at
 // `level` in a profile over `base` (BL): the level moves through each layer
 // with that layer's storage until the water is used, so that the stored
 // water changes by exactly `water`. Within one layer the result is
 // level + water/Mu of that layer, as a single division gives it.
-double MoveLevel(const TStorageProfile& profile, double base, double level, double water);
+inline double MoveLevel(const TStorageProfile& profile, double base, double level, double water)
+{
+    // Nearly every day the level stays in its layer.
+    const int k = StorageLayer(profile, level - base);
+    const double moved = level + water / profile.Mu[k];
+    const double h = moved - base;
+    if ((k == 0 || h >= profile.Top[k - 1]) && (k == profile.Layers - 1 || h < profile.Top[k]))
+        return moved;
+    return MoveLevelAcross(profile, base, level, water);
+}
 
 // The water (m) stored between the heights h0 and h1 above BL (negative where
 // h1 < h0).
