@@ -1,5 +1,8 @@
 #include "model/ResultNumber.h"
 
+#include "data/NumText.h"
+
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -88,7 +91,7 @@ TThreeDigits ThreeDigits(double magnitude)
     const int shift = 2 - exponent;
     const double scaled = shift >= 0 ? magnitude * PowersOfTen[PowerOffset + shift]
                                      : magnitude / PowersOfTen[PowerOffset - shift];
-    const double whole = std::floor(scaled);
+    const double whole = static_cast<double>(static_cast<long long>(scaled)); // scaled > 0
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= 1e-9)
         return FromShortestForm(magnitude);
@@ -135,9 +138,61 @@ char* WriteResultNumber(char* out, double value, int width, char separator)
         return out + text.size();
     }
     // A negative value takes one character more; a negative zero is 0.
-    for (int i = value < 0 ? 10 : 9; i < width; ++i)
+    const int length = value < 0 ? 10 : 9;
+    if (width == length + 1)
         *out++ = ' ';
+    else
+        for (int i = length; i < width; ++i)
+            *out++ = ' ';
     return WriteFinite(out, value, separator);
+}
+
+char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator)
+{
+    // Scaled by an exact power of ten the value is within a few units of
+    // 1e-7 of its exact product below 1e9, so away from a tie it rounds as
+    // the exact double does; ties, large values and the rest take the
+    // correctly rounded conversion.
+    const double magnitude = std::fabs(value);
+    const double scaled = decimals >= 0 && decimals <= 6 ? magnitude * PowersOfTen[PowerOffset + decimals] : 1e300;
+    const double fraction = scaled - static_cast<double>(static_cast<long long>(scaled < 1e9 ? scaled : 0));
+    if (!(scaled < 1e9) || std::fabs(fraction - 0.5) <= 1e-6)
+        return nullptr;
+    long long rounded = static_cast<long long>(scaled) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    int count = 0;
+    // The decimals and at least one whole digit, last first.
+    for (int i = 0; i < decimals; ++i) {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    }
+    do {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded > 0);
+    const bool minus = value < 0 && !std::all_of(digits, digits + count, [](char c) { return c == '0'; });
+    const int length = count + (decimals > 0 ? 1 : 0) + (minus ? 1 : 0);
+    for (int i = length; i < width; ++i)
+        *out++ = ' ';
+    if (minus)
+        *out++ = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == decimals && decimals > 0)
+            *out++ = separator;
+    }
+    return out;
+}
+
+std::string FormatFixedNumber(double value, int width, int decimals, char separator)
+{
+    char field[64];
+    if (width <= 20)
+        if (const char* end = WriteFixedNumber(field, value, width, decimals, separator))
+            return std::string(static_cast<const char*>(field), end);
+    std::string text = FormatFixed(value, width, decimals);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
 }
 
 std::string FormatResultNumber(double value, int width, char separator)
