@@ -2,7 +2,9 @@
 
 #include "data/NumText.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -11,13 +13,19 @@ namespace varnelux {
 
 TTextReader::TTextReader(const std::filesystem::path& path) : name_(path.string())
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw TFileError("The file " + name_ + " could not be opened for reading: " +
+                         std::strerror(EISDIR) + ".");
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw TFileError("The file " + name_ + " could not be opened for reading.");
+        throw TFileError("The file " + name_ + " could not be opened for reading: " +
+                         SystemReason() + ".");
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
-        throw TFileError("The file " + name_ + " could not be read.");
+        throw TFileError("The file " + name_ + " could not be read: " + SystemReason() + ".");
     text_ = content.str();
 }
 
@@ -30,26 +38,35 @@ bool TTextReader::AtEnd() const { return pos_ >= text_.size(); }
 
 bool TTextReader::AtEndOfLine() const
 {
-    return AtEnd() || text_[pos_] == '\n' || text_[pos_] == '\r';
+    return AtEnd() || IsLineEnd(text_[pos_]);
+}
+
+// A line ends in LF, CR LF or a lone CR (files from every platform and from
+// spreadsheets); the pair CR LF is one line end.
+void TTextReader::SkipLineEnd()
+{
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+        ++pos_;
+    ++pos_;
+    ++line_;
 }
 
 std::string TTextReader::ReadToken()
 {
-    // Skip blanks and line ends; a token may come from a later line.
+    // Skip blanks, tabs and line ends; a token may come from a later line.
     while (!AtEnd()) {
         char c = text_[pos_];
-        if (c == ' ' || c == '\r')
+        if (IsValueSeparator(c))
             ++pos_;
-        else if (c == '\n') {
-            ++pos_;
-            ++line_;
-        } else
+        else if (IsLineEnd(c))
+            SkipLineEnd();
+        else
             break;
     }
     if (AtEnd())
         return " ";
     size_t start = pos_;
-    while (!AtEnd() && text_[pos_] != ' ' && text_[pos_] != '\n' && text_[pos_] != '\r')
+    while (!AtEnd() && !IsValueSeparator(text_[pos_]) && !IsLineEnd(text_[pos_]))
         ++pos_;
     return text_.substr(start, pos_ - start);
 }
@@ -85,19 +102,20 @@ double TTextReader::ReadReal(std::string_view what)
 std::string TTextReader::ReadLine()
 {
     size_t start = pos_;
-    while (!AtEnd() && text_[pos_] != '\n')
+    while (!AtEnd() && !IsLineEnd(text_[pos_]))
         ++pos_;
     std::string line = text_.substr(start, pos_ - start);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    if (!AtEnd()) {
-        ++pos_;
-        ++line_;
-    }
+    if (!AtEnd())
+        SkipLineEnd();
     return line;
 }
 
 void TTextReader::SkipLine() { ReadLine(); }
+
+std::string SystemReason()
+{
+    return errno != 0 ? std::strerror(errno) : "unknown reason";
+}
 
 TAtomicWriter::TAtomicWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
@@ -108,15 +126,18 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view t
     std::filesystem::path temporary = target;
     temporary += ".tmp~";
     {
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out)
-            throw TFileError("The file " + target.string() + " could not be created.");
+            throw TFileError("The file " + target.string() + " could not be created: " +
+                             SystemReason() + ".");
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
         if (!out) {
+            const std::string reason = SystemReason();
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            throw TFileError("The file " + target.string() + " could not be written.");
+            throw TFileError("The file " + target.string() + " could not be written: " + reason + ".");
         }
     }
     std::error_code ec;

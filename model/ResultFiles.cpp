@@ -2,6 +2,7 @@
 
 #include "data/TextFile.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace varnelux {
@@ -38,24 +39,29 @@ void TResultFile::Open(const fs::path& target, bool append)
     }
     buffer_ = std::make_unique<char[]>(ResultBufferSize);
     stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
+    errno = 0;
     stream_.open(temporary_, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!stream_)
-        throw TFileError("The result file " + temporary_.string() + " cannot be created.");
+        throw TFileError("The result file " + temporary_.string() + " cannot be created: " +
+                         SystemReason() + ".");
 }
 
 void TResultFile::CheckWritten()
 {
     if (stream_.is_open() && !stream_)
-        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+        throw TFileError("The result file " + temporary_.string() + " could not be written: " +
+                         SystemReason() + ".");
 }
 
 void TResultFile::Commit()
 {
     if (!stream_.is_open())
         return;
+    errno = 0;
     stream_.close();
     if (!stream_)
-        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+        throw TFileError("The result file " + temporary_.string() + " could not be written: " +
+                         SystemReason() + ".");
     std::error_code error;
     fs::rename(temporary_, target_, error);
     if (error)
