@@ -4,10 +4,14 @@
 # files in the build folder.
 BUILD ?= build
 
-.PHONY: deps run test bench clean
+.PHONY: deps build run test bench clean
 
 deps:
 	@sh scripts/install-deps.sh all $(BUILD)/install.log
+
+# Everything: engine, command line, desktop program, tests and benches.
+build: deps
+	@sh scripts/build.sh $(BUILD) gui
 
 # The desktop program on the example where there is a display, else the
 # example through varnelux-calc.

@@ -41,7 +41,7 @@ struct TColumn {
 constexpr TColumn Columns[] = {
     {"Dw", "m", "depth of the water table below the soil surface, season average"},
     {"Gd", "m/season", "subsurface drainage (\"-\": the polygon has no drains)"},
-    {"CrA", "dS/m", "root-zone salinity of the land under group A crops (\"-\": no such land)"},
+    {"AvC", "dS/m", "average root-zone salinity of the polygon, over its land types"},
     {"Cqf", "dS/m", "salinity of the aquifer water"},
 };
 constexpr int ColumnWidth = 14;
@@ -104,7 +104,10 @@ void PrintLastSeason(const fs::path& outputFile, int polygons, std::ostream& out
         case 4: rows.back().Node = Trimmed(line.substr(11, 3)); break;
         case 13: rows.back().Values[1] = PlainNumber(Field(line, 0)); break;
         case 14: rows.back().Values[0] = PlainNumber(Field(line, 0)); break;
-        case 18: rows.back().Values[2] = PlainNumber(Field(line, 0)); break;
+        case 17: // "  Uc  = … Kr  =   0           AvC =  5.90E+000"
+            if (size_t at = line.find("AvC ="); at != std::string::npos)
+                rows.back().Values[2] = PlainNumber(line.substr(at + 5));
+            break;
         case 20: rows.back().Values[3] = PlainNumber(Field(line, 3)); break;
         default: break;
         }

@@ -95,16 +95,18 @@ void PrintComments(const std::vector<std::string>& comments, std::ostream& out)
         out << line << "\n";
 }
 
-// A series stopped by --until-year: how to change the input of the next
-// year and go on. The earlier years are computed again with the same input,
-// which gives the same results, so going on is running the series again.
-void PrintHowToGoOn(const TCommandLine& line, const fs::path& input, int nextYear, std::ostream& out)
+// A series stopped by --until-year before `nextYear`, which would read
+// `nextInput`: how to change its input and go on. The earlier years are
+// computed again with the same input, which gives the same results, so going
+// on is running the series again.
+void PrintHowToGoOn(const TCommandLine& line, const fs::path& input, int nextYear,
+                    const fs::path& nextInput, std::ostream& out)
 {
     const fs::path yearFile = YearFileName(input, nextYear);
     out << "The series stopped after year " << nextYear - 1 << ". To go on:\n"
         << "  1. Save the input of year " << nextYear << " as " << yearFile.string();
     if (!fs::exists(yearFile))
-        out << " (for example a copy of " << input.filename().string() << ", edited)";
+        out << " (for example a copy of " << nextInput.filename().string() << ", edited)";
     out << ".\n"
         << "  2. Run the series again: varnelux-calc ";
     if (line.UntilYear > 0 && nextYear < 99)
@@ -112,8 +114,9 @@ void PrintHowToGoOn(const TCommandLine& line, const fs::path& input, int nextYea
     if (!line.OutputDir.empty())
         out << "--output-dir " << line.OutputDir.string() << " ";
     out << line.InputFile.string() << "\n"
-        << "     Years 1 to " << nextYear - 1 << " are computed again and give the same results;"
-        << " year " << nextYear << " reads " << yearFile.filename().string() << ".\n";
+        << "     " << (nextYear == 2 ? std::string("Year 1 is") : "Years 1 to " + std::to_string(nextYear - 1) + " are")
+        << " computed again with the same results; year " << nextYear << " reads "
+        << yearFile.filename().string() << ".\n";
 }
 
 void PrintResultFiles(const fs::path& outputFile, std::ostream& out)
@@ -123,8 +126,8 @@ void PrintResultFiles(const fs::path& outputFile, std::ostream& out)
         << "  " << named(".out").filename().string()
         << "  results per year, season and polygon (water balances, levels, salinities)\n"
         << "  " << named(".frq").filename().string()
-        << "  cumulative frequencies of the root-zone salinity\n"
-        << "  " << named(".gwt").filename().string() << "  groundwater flows between the polygons\n";
+        << "  frequency distribution of the root-zone salinity per polygon\n"
+        << "  " << named(".gwt").filename().string() << "  groundwater flow through every side of every polygon\n";
     if (fs::exists(named(".frs")))
         out << "  " << named(".frs").filename().string()
             << "  polygons whose farmers reduced their area or irrigation\n";
@@ -153,13 +156,15 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
     terminal.Err = &err;
     terminal.Bind(data.FrontEnd);
     int stoppedBefore = 0;   // the year a series stopped before, by --until-year
+    fs::path stoppedInput;   // and the input that year would have read
     data.FrontEnd.SeriesNextYear = [&](int year, const std::string& nextInput) {
-        out << "Year " << year << " of the series is computed; year " << year + 1 << " reads "
-            << fs::path(nextInput).filename().string() << ".\n";
         if (line.UntilYear > 0 && year >= line.UntilYear) {
             stoppedBefore = year + 1;
+            stoppedInput = nextInput;
             return false;
         }
+        out << "Year " << year << " of the series is computed; year " << year + 1 << " reads "
+            << fs::path(nextInput).filename().string() << ".\n";
         return true;
     };
 
@@ -180,7 +185,7 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
         PrintResultFiles(outcome.OutputFileName, out);
         if (stoppedBefore > 0) {
             out << "\n";
-            PrintHowToGoOn(line, input, stoppedBefore, out);
+            PrintHowToGoOn(line, input, stoppedBefore, stoppedInput, out);
         }
         return ExitSuccess;
     case TRunResult::InputErrors:

@@ -21,7 +21,10 @@ echo "Building $WHAT (log: $LOG)"
 start=$(date +%s)
 targets=""
 for t in "$@"; do targets="$targets --target $t"; done
+# Optimised as a developer's build, but without debug information, which
+# costs a third of the compile time.
 if ! { cmake -S . -B "$BUILD" -G Ninja -DVARNELUX_GUI=$GUI \
+         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
        && cmake --build "$BUILD" $targets; } >"$LOG" 2>&1; then
   echo "The build failed; the last lines of $LOG:" >&2
   tail -n 25 "$LOG" >&2

@@ -79,10 +79,10 @@ TEST(RunCommand, TheLastSeasonIsATableWithUnitsAndPlainNumbers)
     auto table = std::find(run.Out.begin(), run.Out.end(), "Last season written: year 10, season 2");
     ASSERT_NE(table, run.Out.end());
     ASSERT_GE(run.Out.end() - table, 1 + 1 + 9 + 4);   // the line, the heading, nine polygons, four symbols
-    EXPECT_EQ(Words(table[1]), (std::vector<std::string>{"Node", "Dw", "(m)", "Gd", "(m/season)", "CrA",
+    EXPECT_EQ(Words(table[1]), (std::vector<std::string>{"Node", "Dw", "(m)", "Gd", "(m/season)", "AvC",
                                                          "(dS/m)", "Cqf", "(dS/m)"}));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Words(table[11 + i]).front(), (std::vector<std::string>{"Dw", "Gd", "CrA", "Cqf"}[i]));
+        EXPECT_EQ(Words(table[11 + i]).front(), (std::vector<std::string>{"Dw", "Gd", "AvC", "Cqf"}[i]));
 
     std::vector<TOutputBlock> blocks = ParseOutput(ReadText(start / "grid.out"));
     ASSERT_GE(blocks.size(), 9u);
@@ -95,7 +95,7 @@ TEST(RunCommand, TheLastSeasonIsATableWithUnitsAndPlainNumbers)
         for (int column : {1, 3, 4}) {
             const std::string& word = words[static_cast<size_t>(column)];
             EXPECT_EQ(word.find_first_of("Ee"), std::string::npos) << word;
-            const double value = block[column == 1 ? "Dw" : column == 3 ? "CrA" : "Cqf"];
+            const double value = block[column == 1 ? "Dw" : column == 3 ? "AvC" : "Cqf"];
             EXPECT_NEAR(std::stod(word), value, 1e-9 + std::fabs(value) * 1e-6) << word;
         }
     }
