@@ -20,6 +20,9 @@ namespace varnelux {
 inline bool IsAbove(double a, double b) { return a > b && !NearlyEqual(a, b); }
 inline bool IsBelow(double a, double b) { return a < b && !NearlyEqual(a, b); }
 
+// A rule broken by more values lists this many of them and counts the rest.
+inline constexpr int MaxLinesPerRule = 10;
+
 // The values that break one rule, each named by the array it was read into,
 // its polygon position p and its season (0 for a polygonal quantity).
 struct TRuleCases {
@@ -146,7 +149,5 @@ private:
     int N_ = 0;    // all polygons
     int Ns_ = 0;   // seasons
 };
-
-inline constexpr int MaxLinesPerRule = 10;
 
 } // namespace varnelux
