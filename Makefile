@@ -1,4 +1,7 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`. Each installs
+# what it needs (scripts/install-deps.sh), builds what it needs
+# (scripts/build.sh) and prints a short line per step; the full logs go to
+# files in the build folder.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -7,17 +10,20 @@ FUZZ_TIME ?= 60
 .PHONY: deps build run test test-sanitize fuzz bench clean
 
 deps:
-	@sh scripts/install-deps.sh
+	@sh scripts/install-deps.sh all $(BUILD)/install.log
 
+# Everything: engine, command line, desktop program, tests and benches.
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja
-	cmake --build $(BUILD)
+	@sh scripts/build.sh $(BUILD) gui
 
-run: build
+# The desktop program on the example where there is a display, else the
+# example through varnelux-calc.
+run:
 	@sh scripts/run-example.sh $(BUILD)
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j2
+# Everything built, every test run.
+test:
+	@sh scripts/test.sh $(BUILD)
 
 # The engine and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of their own.
@@ -32,7 +38,9 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD)
 	@sh scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_TIME)
 
-bench: build
+bench:
+	@sh scripts/install-deps.sh engine $(BUILD)/install.log
+	@sh scripts/build.sh $(BUILD) engine $$(cd bench && ls *.cpp | sed 's/\.cpp$$//')
 	@sh scripts/run-bench.sh $(BUILD)
 
 clean:

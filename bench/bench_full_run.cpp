@@ -5,6 +5,7 @@
 // `varnelux-calc FILE.inp` runs: data test, initial calculation, time loop,
 // output, frequency and flow files. Prints the wall-clock and processor time
 // of every round, then the best and the mean.
+#include "bench/Usage.h"
 #include "data/GridDataset.h"
 #include "data/NumText.h"
 #include "model/RunCalculation.h"
@@ -21,11 +22,21 @@ int main(int argc, char** argv)
 {
     using namespace varnelux;
     namespace fs = std::filesystem;
+    constexpr const char* usage =
+        "Usage: bench_full_run [ROUNDS]\n"
+        "\n"
+        "Runs the largest data set (300 polygons, 4 seasons, 99 years) ROUNDS times\n"
+        "(default 3) and prints the processor and wall-clock time of each round.\n"
+        "\n"
+        "Example:\n"
+        "  bench_full_run 5\n";
+    if (bench::AskedForHelp(argc, argv, usage))
+        return 0;
     int rounds = 3;
     if (argc > 1) {
         auto value = ParseInteger(argv[1]);
         if (!value || *value < 1) {
-            std::cerr << "Usage: bench_full_run [ROUNDS]\n";
+            std::cerr << usage;
             return 2;
         }
         rounds = static_cast<int>(*value);

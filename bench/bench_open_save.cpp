@@ -2,6 +2,7 @@
 // with their edge), 4 seasons. Times ReadInputFile (split into the working
 // group files), WriteInputFile (joined again) and WriteInputRecord (the
 // listing), each the best and the mean of a number of rounds, in ms.
+#include "bench/Usage.h"
 #include "data/GridDataset.h"
 #include "data/UInputData.h"
 
@@ -14,9 +15,14 @@
 
 #include <unistd.h>
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace varnelux;
+    if (bench::AskedForHelp(argc, argv,
+                            "Usage: bench_open_save\n\n"
+                            "Times opening, saving and listing a data set of 300 polygons and 4\n"
+                            "seasons, the best and the mean of 20 rounds, in ms.\n"))
+        return 0;
     using Clock = std::chrono::steady_clock;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("varnelux-bench-open-save-" + std::to_string(getpid()));

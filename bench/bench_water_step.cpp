@@ -6,6 +6,7 @@
 // water side adds to a run of 99 years. The heads are not moved between the
 // steps: the work of a step does not depend on them. Processor time, so that
 // the other work of a shared machine does not count.
+#include "bench/Usage.h"
 #include "data/GridDataset.h"
 #include "model/GroundwaterFlow.h"
 #include "model/UDataTest.h"
@@ -22,9 +23,14 @@
 
 #include <unistd.h>
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace varnelux;
+    if (bench::AskedForHelp(argc, argv,
+                            "Usage: bench_water_step\n\n"
+                            "Times the water side of the daily step on a network of 300 polygons\n"
+                            "and 4 seasons, per polygon and step, in processor time.\n"))
+        return 0;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("varnelux-bench-water-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);

@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include "cli/ExitCodes.h"
+#include "cli/Files.h"
 #include "data/TextFile.h"
 #include "data/UDataMod.h"
 #include "model/ModelState.h"
@@ -10,33 +11,28 @@
 
 namespace varnelux::cli {
 
-int RunCheckCommand(const std::filesystem::path& inputFile, const std::filesystem::path& startFolder,
-                    std::ostream& out, std::ostream& err)
+namespace fs = std::filesystem;
+
+int RunCheckCommand(const TCommandLine& line, const fs::path& startFolder, std::ostream& out,
+                    std::ostream& err)
 {
-    std::error_code ec;
-    const std::filesystem::path file = std::filesystem::absolute(inputFile, ec).lexically_normal();
-    if (ec || !std::filesystem::exists(file, ec)) {
-        err << "varnelux-calc: " << inputFile.string() << ": no such file\n";
+    const TCommandFiles files = CommandFiles(line, startFolder);
+    if (!files.Problem.empty()) {
+        err << "varnelux-calc: " << files.Problem << "\n";
         return ExitUsage;
     }
-    if (std::filesystem::is_directory(file, ec)) {
-        err << "varnelux-calc: " << inputFile.string() << " is a folder, not an input file\n";
-        return ExitUsage;
-    }
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        err << "varnelux-calc: " << inputFile.string() << " is not a regular file, not an input file\n";
-        return ExitUsage;
-    }
+    const fs::path& file = files.Input;
+    const fs::path& listFolder = files.ListFolder;
 
     TDataMod dataMod;
-    dataMod.StartFolder = startFolder;
+    dataMod.StartFolder = listFolder;
     dataMod.DataFolder = file.parent_path();
     dataMod.InputFileName = dataMod.SaveFileName = dataMod.RunInputFile = file.string();
     TModelState state;
     try {
         TErrorListCheck check;
         if (RunDataTest(dataMod, state, check) == TDataTestEnd::InputUnreadable) {
-            err << "varnelux-calc: " << inputFile.string() << " cannot be read\n";
+            err << "varnelux-calc: " << UnreadableInput(file, line.InputFile) << "\n";
             return ExitUsage;
         }
         if (!check.Errors) {

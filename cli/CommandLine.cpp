@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "data/NumText.h"
+
 namespace varnelux::cli {
 
 namespace {
@@ -18,7 +20,23 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     TCommandLine line;
     bool check = false;
     std::vector<std::string> files;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        // An option's value follows it, or stands after "=" in the same word.
+        std::string value;
+        bool valueGiven = false;
+        if (size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument.resize(equals);
+            valueGiven = true;
+        }
+        auto takeValue = [&]() {
+            if (!valueGiven && i + 1 < arguments.size()) {
+                value = arguments[++i];
+                valueGiven = true;
+            }
+            return valueGiven && !value.empty();
+        };
         if (argument == "--help" || argument == "-h") {
             line.Command = TCommand::Help;
             return line;
@@ -27,13 +45,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             check = true;
         else if (argument == "--quiet")
             line.Quiet = true;
-        else if (argument == "--yes" || argument == "--no") {
-            const int answer = argument == "--yes" ? 1 : -1;
-            if (line.Answer == -answer)
-                return Invalid("give --yes or --no, not both");
-            line.Answer = answer;
-        }
-        else if (argument.size() > 1 && argument.front() == '-')
+        else if (argument == "--output-dir") {
+            if (!takeValue())
+                return Invalid("--output-dir needs a folder");
+            line.OutputDir = value;
+        } else if (argument == "--until-year") {
+            auto year = takeValue() ? ParseInteger(value) : std::nullopt;
+            if (!year || *year < 1 || *year > 99)
+                return Invalid("--until-year needs a year from 1 to 99");
+            line.UntilYear = static_cast<int>(*year);
+        } else if (argument.size() > 1 && argument.front() == '-')
             return Invalid("unknown option " + argument);
         else
             files.push_back(argument);

@@ -19,9 +19,9 @@ struct TCommandLine {
     TCommand Command = TCommand::Invalid;
     std::filesystem::path InputFile;
     std::string Error;
-    bool Quiet = false;   // --quiet: no wait texts or progress bar
-    int Answer = 0;       // --yes 1, --no −1: the answer to every question; 0 asks
-
+    bool Quiet = false;                 // --quiet: no wait texts or progress bar
+    std::filesystem::path OutputDir;    // --output-dir DIR: result files and "error.lst" there
+    int UntilYear = 0;                  // --until-year Y: a series stops after year Y; 0: runs on
 };
 
 // `arguments` without the program name.

@@ -1,14 +1,17 @@
 #include "cli/RunCommand.h"
 
 #include "cli/ExitCodes.h"
+#include "cli/Files.h"
+#include "cli/ResultTable.h"
+#include "data/UInputData.h"
 #include "model/ModelState.h"
 #include "model/RunCalculation.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -18,16 +21,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A run that ends within this time shows no wait texts: they would only
+// flash past.
+constexpr std::chrono::milliseconds WaitTextDelay{1000};
+
 // The front end of a terminal: wait texts and a progress bar on stderr when
-// it is a terminal, questions on the terminal unless answered beforehand,
-// messages and runtime comments collected for the end.
+// it is a terminal and the run takes long enough to need them; messages and
+// runtime comments collected for the end. It asks nothing: a series runs on
+// by itself (see SeriesNextYear below).
 struct TTerminal {
     bool Show = false;
-    bool Interactive = false;
     std::ostream* Err = nullptr;
     std::vector<std::string> Messages;
     std::vector<std::string> Comments;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+    std::string HeldLine;   // the last wait text of the first second
     int BarPosition = -1;   // the position drawn on the current line, −1 when none
+
+    bool LongEnough() const { return std::chrono::steady_clock::now() - Start >= WaitTextDelay; }
 
     void EndBar()
     {
@@ -36,35 +47,41 @@ struct TTerminal {
         BarPosition = -1;
     }
 
-    void Bind(TFrontEnd& ui, int answer)
+    void ShowHeldLine()
+    {
+        if (HeldLine.empty())
+            return;
+        *Err << HeldLine << '\n';
+        HeldLine.clear();
+    }
+
+    void Bind(TFrontEnd& ui)
     {
         ui.WaitLine = [this](const std::string& line) {
             if (!Show || line.empty())
                 return;
+            if (!LongEnough()) {
+                HeldLine = line;
+                return;
+            }
             EndBar();
+            HeldLine.clear();
             *Err << line << '\n';
         };
         ui.Progress = [this](int position) {
-            if (!Show || position < 0 || position == BarPosition)
+            if (!Show || position < 0 || position == BarPosition || !LongEnough())
                 return;
+            if (BarPosition < 0)
+                ShowHeldLine();
             const int filled = std::min(position, 100) / 5;
             *Err << "\r [" << std::string(static_cast<size_t>(filled), '#')
                  << std::string(static_cast<size_t>(20 - filled), ' ') << "] " << position << " %"
                  << std::flush;
             BarPosition = position;
         };
+        ui.ClearWait = [this]() { EndBar(); };
         ui.ShowMessage = [this](const std::string& text) { Messages.push_back(text); };
         ui.RuntimeComment = [this](const std::string& line) { Comments.push_back(line); };
-        ui.AskYesNo = [this, answer](const std::string& question) {
-            if (answer != 0)
-                return answer > 0;
-            if (!Interactive)
-                return false;
-            *Err << question << " [y/N] " << std::flush;
-            std::string reply;
-            std::getline(std::cin, reply);
-            return !reply.empty() && (reply[0] == 'y' || reply[0] == 'Y');
-        };
     }
 };
 
@@ -78,80 +95,57 @@ void PrintComments(const std::vector<std::string>& comments, std::ostream& out)
         out << line << "\n";
 }
 
-// The value fields of a data line of the output file: an 8-character label,
-// then values of 10 characters 20 apart.
-std::string Field(const std::string& line, int index)
+// A series stopped by --until-year before `nextYear`, which would read
+// `nextInput`: how to change its input and go on. The earlier years are
+// computed again with the same input, which gives the same results, so going
+// on is running the series again.
+void PrintHowToGoOn(const TCommandLine& line, const fs::path& input, int nextYear,
+                    const fs::path& nextInput, std::ostream& out)
 {
-    const size_t start = 8 + static_cast<size_t>(index) * 20;
-    if (line.size() < start + 10)
-        return "";
-    return line.substr(start, 10);
+    const fs::path yearFile = YearFileName(input, nextYear);
+    out << "The series stopped after year " << nextYear - 1 << ". To go on:\n"
+        << "  1. Save the input of year " << nextYear << " as " << yearFile.string();
+    if (!fs::exists(yearFile))
+        out << " (for example a copy of " << nextInput.filename().string() << ", edited)";
+    out << ".\n"
+        << "  2. Run the series again: varnelux-calc ";
+    if (line.UntilYear > 0 && nextYear < 99)
+        out << "--until-year " << nextYear << " ";
+    if (!line.OutputDir.empty())
+        out << "--output-dir " << line.OutputDir.string() << " ";
+    out << line.InputFile.string() << "\n"
+        << "     " << (nextYear == 2 ? std::string("Year 1 is") : "Years 1 to " + std::to_string(nextYear - 1) + " are")
+        << " computed again with the same results; year " << nextYear << " reads "
+        << yearFile.filename().string() << ".\n";
 }
 
-// Per internal polygon the last block of the output file: node, Dw, Gd, CrA
-// and Cqf as written. The last season's blocks are the file's last
-// `polygons` blocks of 24 lines, so only that tail is read (a full run's file
-// is over a hundred megabytes), from its first block on.
-void PrintLastSeason(const fs::path& outputFile, int polygons, std::ostream& out)
+void PrintResultFiles(const fs::path& outputFile, std::ostream& out)
 {
-    struct TRow { std::string Node, Dw, Gd, CrA, Cqf; };
-    std::ifstream in(outputFile, std::ios::binary);
-    // A block line is at most about 100 characters; its first also names the file.
-    const std::streamoff tail =
-        static_cast<std::streamoff>(polygons) * (24 * 100 + outputFile.string().size());
-    in.seekg(0, std::ios::end);
-    in.seekg(std::max<std::streamoff>(0, in.tellg() - tail));
-    std::vector<TRow> rows;
-    std::string year, season, lastYear, lastSeason;
-    int offset = -1; // line of the current block, 0 at "  YEAR:"
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("  YEAR:", 0) == 0) {
-            offset = 0;
-            year = line.substr(9, 5);
-            continue;
-        }
-        if (offset < 0)
-            continue;
-        ++offset;
-        switch (offset) {
-        case 2:
-            season = line.substr(10, 4);
-            if (year != lastYear || season != lastSeason) {
-                rows.clear();
-                lastYear = year;
-                lastSeason = season;
-            }
-            rows.emplace_back();
-            break;
-        case 4: rows.back().Node = line.substr(11, 3); break;
-        case 13: rows.back().Gd = Field(line, 0); break;
-        case 14: rows.back().Dw = Field(line, 0); break;
-        case 18: rows.back().CrA = Field(line, 0); break;
-        case 20: rows.back().Cqf = Field(line, 3); break;
-        default: break;
-        }
-    }
-    if (rows.empty())
-        return;
-    out << " Last written season: year" << lastYear << ", season" << lastSeason << "\n";
-    out << "  Node         Dw         Gd        CrA        Cqf\n";
-    for (const TRow& row : rows)
-        out << "  " << row.Node << "  " << row.Dw << " " << row.Gd << " " << row.CrA << " " << row.Cqf
-            << "\n";
+    auto named = [&](const char* extension) { return fs::path(outputFile).replace_extension(extension); };
+    out << "Result files in " << outputFile.parent_path().string() << ":\n"
+        << "  " << named(".out").filename().string()
+        << "  results per year, season and polygon (water balances, levels, salinities)\n"
+        << "  " << named(".frq").filename().string()
+        << "  frequency distribution of the root-zone salinity per polygon\n"
+        << "  " << named(".gwt").filename().string() << "  groundwater flow through every side of every polygon\n";
+    if (fs::exists(named(".frs")))
+        out << "  " << named(".frs").filename().string()
+            << "  polygons whose farmers reduced their area or irrigation\n";
 }
 
 } // namespace
 
 int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostream& out, std::ostream& err)
 {
-    std::error_code error;
-    const fs::path input = fs::absolute(startFolder / line.InputFile, error);
-    if (error || !fs::is_regular_file(input)) {
-        err << "varnelux-calc: the input file " << line.InputFile.string() << " cannot be read.\n";
+    const TCommandFiles files = CommandFiles(line, startFolder);
+    if (!files.Problem.empty()) {
+        err << "varnelux-calc: " << files.Problem << "\n";
         return ExitUsage;
     }
+    const fs::path& input = files.Input;
     TDataMod data;
-    data.StartFolder = startFolder;
+    data.StartFolder = files.ListFolder;
+    data.ResultFolder = files.ResultFolder;
     data.DataFolder = input.parent_path();
     data.SaveFileName = input.string();
     data.InputFileName = data.SaveFileName;
@@ -159,28 +153,46 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
 
     TTerminal terminal;
     terminal.Show = !line.Quiet && isatty(STDERR_FILENO);
-    terminal.Interactive = isatty(STDIN_FILENO) && isatty(STDERR_FILENO);
     terminal.Err = &err;
-    terminal.Bind(data.FrontEnd, line.Answer);
+    terminal.Bind(data.FrontEnd);
+    int stoppedBefore = 0;   // the year a series stopped before, by --until-year
+    fs::path stoppedInput;   // and the input that year would have read
+    data.FrontEnd.SeriesNextYear = [&](int year, const std::string& nextInput) {
+        if (line.UntilYear > 0 && year >= line.UntilYear) {
+            stoppedBefore = year + 1;
+            stoppedInput = nextInput;
+            return false;
+        }
+        out << "Year " << year << " of the series is computed; year " << year + 1 << " reads "
+            << fs::path(nextInput).filename().string() << ".\n";
+        return true;
+    };
 
     TModelState state;
     TRunOutcome outcome = RunCalculation(data, state);
     while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn)
         outcome = RunCalculation(data, state);
+    terminal.EndBar();
 
     switch (outcome.Result) {
     case TRunResult::Completed:
         for (const std::string& message : terminal.Messages)
             out << message << "\n";
         PrintComments(terminal.Comments, out);
-        out << "Output file: " << outcome.OutputFileName << "\n";
+        out << "\n";
         PrintLastSeason(outcome.OutputFileName, state.NrOfIntPoly, out);
+        out << "\n";
+        PrintResultFiles(outcome.OutputFileName, out);
+        if (stoppedBefore > 0) {
+            out << "\n";
+            PrintHowToGoOn(line, input, stoppedBefore, stoppedInput, out);
+        }
         return ExitSuccess;
     case TRunResult::InputErrors:
     case TRunResult::RuntimeErrors:
         PrintComments(terminal.Comments, out);
-        for (const std::string& line : outcome.ErrorLines)
-            out << line << "\n";
+        for (const std::string& errorLine : outcome.ErrorLines)
+            out << errorLine << "\n";
         out << "\n CALCULATIONS COULD NOT BE DONE\n Please correct the input\n";
         return ExitInputErrors;
     case TRunResult::FileError:

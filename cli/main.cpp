@@ -30,7 +30,7 @@ int Dispatch(int argc, char** argv)
         std::cout << HelpText();
         return ExitSuccess;
     case TCommand::Check:
-        return RunCheckCommand(line.InputFile, startFolder, std::cout, std::cerr);
+        return RunCheckCommand(line, startFolder, std::cout, std::cerr);
     case TCommand::Run:
         return RunCommand(line, startFolder, std::cout, std::cerr);
     case TCommand::Invalid:

@@ -24,6 +24,12 @@ struct TFrontEnd {
     std::function<void()> Pause;
     // One line of the runtime comments (warnings list) of a run.
     std::function<void(const std::string& line)> RuntimeComment;
+    // A front end that steers a series with annual input changes itself (the
+    // command line, which has no input pages to go back to): called after
+    // each year but the last with the year just computed and the input file
+    // the next year will read; true computes that year. Without it the
+    // person is asked between the years.
+    std::function<bool(int year, const std::string& nextInput)> SeriesNextYear;
 
     bool Ask(const std::string& question) const { return AskYesNo ? AskYesNo(question) : false; }
     void Message(const std::string& text) const { if (ShowMessage) ShowMessage(text); }

@@ -36,7 +36,7 @@ TMarkedLine ReadMarkedLine(TTextReader& reader, int count, std::string_view what
     const std::string_view last = tokens[static_cast<size_t>(count - 1)];
     size_t restStart = static_cast<size_t>(last.data() + last.size() - text.data());
     for (char c : std::string_view(text).substr(restStart))
-        if (c != ' ' && c != '\r')
+        if (!IsValueSeparator(c) && !IsLineEnd(c))
             result.Marker += c;
     return result;
 }

@@ -112,10 +112,10 @@ std::vector<std::string_view> SplitTokens(std::string_view line)
     std::vector<std::string_view> tokens;
     size_t pos = 0;
     while (pos < line.size()) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\r'))
+        while (pos < line.size() && (IsValueSeparator(line[pos]) || IsLineEnd(line[pos])))
             ++pos;
         size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ' && line[pos] != '\r')
+        while (pos < line.size() && !IsValueSeparator(line[pos]) && !IsLineEnd(line[pos]))
             ++pos;
         if (pos > start)
             tokens.push_back(line.substr(start, pos - start));

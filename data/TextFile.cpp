@@ -3,7 +3,9 @@
 #include "data/NumText.h"
 #include "data/TemporaryFiles.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -16,11 +18,16 @@ namespace varnelux {
 TTextReader::TTextReader(const std::filesystem::path& path) : name_(path.string())
 {
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw TFileError("The file " + name_ + " could not be opened for reading: " +
+                         std::strerror(EISDIR) + ".");
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
         throw TFileError("The file " + name_ + " is not a regular file and cannot be read.");
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw TFileError("The file " + name_ + " could not be opened for reading.");
+        throw TFileError("The file " + name_ + " could not be opened for reading: " +
+                         SystemReason() + ".");
     char piece[1 << 16];
     size_t lineStart = 0;
     int lineNumber = 1;
@@ -28,16 +35,18 @@ TTextReader::TTextReader(const std::filesystem::path& path) : name_(path.string(
         const size_t from = text_.size();
         text_.append(piece, static_cast<size_t>(in.gcount()));
         for (size_t i = from; i < text_.size(); ++i)
-            if (text_[i] == '\n') {
+            if (IsLineEnd(text_[i])) {
                 lineStart = i + 1;
-                ++lineNumber;
+                // CR LF is one line end.
+                if (!(text_[i] == '\n' && i > 0 && text_[i - 1] == '\r'))
+                    ++lineNumber;
             }
         if (text_.size() - lineStart > MaxLineLength)
             throw TFileError("File " + name_ + ", line " + std::to_string(lineNumber) + ": the line is longer than "
                              + std::to_string(MaxLineLength) + " characters; this is not a text file of the program.");
     }
     if (in.bad())
-        throw TFileError("The file " + name_ + " could not be read.");
+        throw TFileError("The file " + name_ + " could not be read: " + SystemReason() + ".");
 }
 
 TTextReader::TTextReader(std::string name, std::string text)
@@ -49,26 +58,35 @@ bool TTextReader::AtEnd() const { return pos_ >= text_.size(); }
 
 bool TTextReader::AtEndOfLine() const
 {
-    return AtEnd() || text_[pos_] == '\n' || text_[pos_] == '\r';
+    return AtEnd() || IsLineEnd(text_[pos_]);
+}
+
+// A line ends in LF, CR LF or a lone CR (files from every platform and from
+// spreadsheets); the pair CR LF is one line end.
+void TTextReader::SkipLineEnd()
+{
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+        ++pos_;
+    ++pos_;
+    ++line_;
 }
 
 std::string TTextReader::ReadToken()
 {
-    // Skip blanks and line ends; a token may come from a later line.
+    // Skip blanks, tabs and line ends; a token may come from a later line.
     while (!AtEnd()) {
         char c = text_[pos_];
-        if (c == ' ' || c == '\r')
+        if (IsValueSeparator(c))
             ++pos_;
-        else if (c == '\n') {
-            ++pos_;
-            ++line_;
-        } else
+        else if (IsLineEnd(c))
+            SkipLineEnd();
+        else
             break;
     }
     if (AtEnd())
         return " ";
     size_t start = pos_;
-    while (!AtEnd() && text_[pos_] != ' ' && text_[pos_] != '\n' && text_[pos_] != '\r')
+    while (!AtEnd() && !IsValueSeparator(text_[pos_]) && !IsLineEnd(text_[pos_]))
         ++pos_;
     return text_.substr(start, pos_ - start);
 }
@@ -104,19 +122,20 @@ double TTextReader::ReadReal(std::string_view what)
 std::string TTextReader::ReadLine()
 {
     size_t start = pos_;
-    while (!AtEnd() && text_[pos_] != '\n')
+    while (!AtEnd() && !IsLineEnd(text_[pos_]))
         ++pos_;
     std::string line = text_.substr(start, pos_ - start);
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    if (!AtEnd()) {
-        ++pos_;
-        ++line_;
-    }
+    if (!AtEnd())
+        SkipLineEnd();
     return line;
 }
 
 void TTextReader::SkipLine() { ReadLine(); }
+
+std::string SystemReason()
+{
+    return errno != 0 ? std::strerror(errno) : "unknown reason";
+}
 
 TAtomicWriter::TAtomicWriter(std::filesystem::path target) : target_(std::move(target)) {}
 
@@ -134,13 +153,14 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view t
         throw TFileError(std::move(message));
     };
     {
+        errno = 0;
         std::ofstream out(temporary.Path(), std::ios::binary | std::ios::trunc);
         if (!out)
-            fail("The file " + target.string() + " could not be created.");
+            fail("The file " + target.string() + " could not be created: " + SystemReason() + ".");
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
         if (!out)
-            fail("The file " + target.string() + " could not be written.");
+            fail("The file " + target.string() + " could not be written: " + SystemReason() + ".");
     }
     const bool flushed = durability == TDurability::Flushed;
     try {

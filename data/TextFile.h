@@ -17,9 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Values on a line are separated by blanks or tabs (a file saved from a
+// spreadsheet has tabs); a line ends in LF, CR LF or CR alone.
+inline bool IsValueSeparator(char c) { return c == ' ' || c == '\t'; }
+inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 // Reads a whole text file into memory and hands it out by tokens and lines.
-// Tokens are separated by blanks only (a tab belongs to its token); reading a
-// token skips the ends of lines before it.
+// Reading a token skips the ends of lines before it.
 class TTextReader {
 public:
     // The longest line accepted: far above the longest the program writes
@@ -46,6 +50,8 @@ public:
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:
+    void SkipLineEnd();
+
     std::string name_;
     std::string text_;
     size_t pos_ = 0;
@@ -70,6 +76,10 @@ private:
     std::filesystem::path target_;
     std::string text_;
 };
+
+// The system's reason for the file operation that just failed (strerror of
+// errno), for the message that names the file.
+std::string SystemReason();
 
 // Whether a written file is flushed to disk before and after its rename: the
 // files a user keeps are; the working group files, scratch copies of what the

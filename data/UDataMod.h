@@ -100,6 +100,16 @@ public:
     // there) and where the working group files are kept.
     std::filesystem::path StartFolder;
     std::filesystem::path DataFolder;
+    // Where a run puts its result files: beside the input file, or in this
+    // folder when one is set (varnelux-calc --output-dir).
+    std::filesystem::path ResultFolder;
+    // The input file's name in the folder of the result files, to which each
+    // result file gives its own extension.
+    std::filesystem::path ResultFileBase() const
+    {
+        const std::filesystem::path input = SaveFileName;
+        return ResultFolder.empty() ? input : ResultFolder / input.filename();
+    }
 
     // Decimal separator of what the user types and of the result files.
     char DecimalSeparator = '.';

@@ -16,6 +16,19 @@ void ShowRuntimeComments(const TFrontEnd& ui, TModelState& st)
     st.WarningsPresent = false;
 }
 
+// The series ends after year y: it holds the years computed, and the next
+// run starts afresh.
+bool Discontinue(TDataMod& data, TModelState& st, int y, const std::string& outputName)
+{
+    const TFrontEnd& ui = data.FrontEnd;
+    ui.Message("The calculations for the time series are discontinued. Yet the intermediate "
+               "results can be seen in  " + outputName);
+    st.NrOfYears = data.NrOfYears = y;
+    data.CurrentYear = 0;
+    ShowRuntimeComments(ui, st);
+    return false;
+}
+
 } // namespace
 
 bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputName)
@@ -31,6 +44,15 @@ bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputNa
     }
     if (y == 1)
         data.AnnualBaseName = data.SaveFileName;
+    if (ui.SeriesNextYear) {
+        // The next year reads its own year file where one was made.
+        const std::string next = AnnualReadFileName(data, y + 1).string();
+        data.CurrentYear = y + 1;
+        if (!ui.SeriesNextYear(y, next))
+            return Discontinue(data, st, y, outputName);
+        data.AnnualBaseName = next;
+        return true;
+    }
     ui.Message("By setting the yearly calculation index Ky equal to 1 you have requested Varnelux "
                "calculations using the input file  "
                + fs::path(data.AnnualBaseName).filename().string() + " for a time series of "
@@ -38,15 +60,8 @@ bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputNa
                + " intermediate annual calculations of year " + std::to_string(y) + " is"
                + " reached. The intermediate results can be seen in output file " + outputName);
     data.CurrentYear = y + 1;
-    if (!ui.Ask("Do you wish to continue with the next year Nr " + std::to_string(y + 1))) {
-        ui.Message("The calculations for the time series are discontinued. Yet the intermediate "
-                   "results can be seen in  " + outputName);
-        // The series holds the years computed, and the next run starts afresh.
-        st.NrOfYears = data.NrOfYears = y;
-        data.CurrentYear = 0;
-        ShowRuntimeComments(ui, st);
-        return false;
-    }
+    if (!ui.Ask("Do you wish to continue with the next year Nr " + std::to_string(y + 1)))
+        return Discontinue(data, st, y, outputName);
     if (ui.Ask("Do you wish to make input changes? If not, the program does the calculations for "
                "the next time step straightaway.")) {
         ui.Message("Use the input tab sheets again to continue. It is not necessary to adjust the "

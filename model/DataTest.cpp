@@ -1,5 +1,6 @@
 #include "model/DataTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -55,22 +56,28 @@ int TDataTest::ReadKey(std::string_view what)
 
 void TDataTest::ReadRealLine(TPolyArray& values, int first, int count, std::string_view what)
 {
-    for (int p = first; p < first + count; ++p)
+    for (int p = first; p < first + count; ++p) {
         values[p] = in_.ReadReal(what);
+        NoteLine(&values, p);
+    }
     in_.SkipLine();
 }
 
 void TDataTest::ReadIntLine(TIntArray& values, int first, int count, std::string_view what)
 {
-    for (int p = first; p < first + count; ++p)
+    for (int p = first; p < first + count; ++p) {
         values[p] = ReadInt(what);
+        NoteLine(&values, p);
+    }
     in_.SkipLine();
 }
 
 void TDataTest::ReadKeyLine(TIntArray& values, std::string_view what)
 {
-    for (int p = 1; p <= Ni_; ++p)
+    for (int p = 1; p <= Ni_; ++p) {
         values[p] = ReadKey(what);
+        NoteLine(&values, p);
+    }
     in_.SkipLine();
 }
 
@@ -86,10 +93,59 @@ void TDataTest::SkipLines(int count)
         in_.SkipLine();
 }
 
-void TDataTest::AddOnce(bool failed, std::string_view line)
+// The token just read stands on the reader's current line: a token never
+// spans a line end.
+void TDataTest::NoteLine(const void* values, int index)
 {
-    if (failed)
-        Add(std::string(line));
+    std::vector<int>& lines = lineOf_[values];
+    if (lines.size() <= static_cast<size_t>(index))
+        lines.resize(static_cast<size_t>(index) + 1, 0);
+    lines[static_cast<size_t>(index)] = in_.LineNumber();
+}
+
+int TDataTest::LineOf(const void* values, int index) const
+{
+    auto found = lineOf_.find(values);
+    if (found == lineOf_.end() || static_cast<size_t>(index) >= found->second.size())
+        return 0;
+    return found->second[static_cast<size_t>(index)];
+}
+
+std::string TDataTest::Place(const void* values, int p, int season) const
+{
+    return PlaceAt(p, LineOf(values, p), season);
+}
+
+std::string TDataTest::PlaceAt(int p, int line, int season) const
+{
+    std::string text = " (node " + std::to_string(s_.Node[p]);
+    if (season > 0)
+        text += ", season " + std::to_string(season);
+    if (line > 0)
+        text += ", line " + std::to_string(line);
+    return text + ")";
+}
+
+void TDataTest::AddCases(std::string_view rule, const TRuleCases& cases)
+{
+    const size_t shown = std::min(cases.Cases.size(), static_cast<size_t>(MaxLinesPerRule));
+    for (size_t i = 0; i < shown; ++i) {
+        const TRuleCases::TCase& c = cases.Cases[i];
+        Add(std::string(rule), c.Values, c.P, c.Season);
+    }
+    if (cases.Cases.size() > shown)
+        Add("   ... and " + std::to_string(cases.Cases.size() - shown) +
+            " more values that break the same rule");
+}
+
+void TDataTest::AddAtLine(bool failed, std::string_view line, int lineNumber, int season)
+{
+    if (!failed)
+        return;
+    std::string place = " (";
+    if (season > 0)
+        place += "season " + std::to_string(season) + ", ";
+    Add(std::string(line) + place + "line " + std::to_string(lineNumber) + ")");
 }
 
 std::string TDataTest::NodeText(int p) const { return FormatInt(s_.Node[p], 3); }

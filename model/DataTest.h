@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace varnelux {
@@ -18,6 +19,27 @@ namespace varnelux {
 // equal, so rounding never turns a boundary value into an error.
 inline bool IsAbove(double a, double b) { return a > b && !NearlyEqual(a, b); }
 inline bool IsBelow(double a, double b) { return a < b && !NearlyEqual(a, b); }
+
+// A rule broken by more values lists this many of them and counts the rest.
+inline constexpr int MaxLinesPerRule = 10;
+
+// The values that break one rule, each named by the array it was read into,
+// its polygon position p and its season (0 for a polygonal quantity).
+struct TRuleCases {
+    struct TCase {
+        const void* Values;
+        int P;
+        int Season;
+    };
+    std::vector<TCase> Cases;
+
+    template <typename TValues>
+    void If(bool fails, const TValues& values, int p, int season = 0)
+    {
+        if (fails)
+            Cases.push_back({&values, p, season});
+    }
+};
 
 class TDataTest {
 public:
@@ -75,10 +97,49 @@ private:
     void SkipLines(int count);
 
     // ---- Messages --------------------------------------------------------------
+    // Every message names where its value stands: after the rule's own
+    // wording, the polygon's node number, the season and the line of the input
+    // file, " (node 12, season 2, line 57)".
     void Add(std::string line) { lines_.push_back(std::move(line)); }
-    void AddOnce(bool failed, std::string_view line);
+    void Add(std::string line, const void* values, int p, int season = 0)
+    {
+        Add(std::move(line) + Place(values, p, season));
+    }
+    // A rule that covers many values: one line for each value that breaks it,
+    // the first MaxLinesPerRule of them, then one line with the count of the rest.
+    void AddCases(std::string_view rule, const TRuleCases& cases);
+    // The cases of a rule: `test(p, cases)` for every internal polygon, or
+    // `test(season, p, cases)` for every season and, within it, every polygon.
+    template <typename TTest>
+    TRuleCases PolygonCases(TTest test) const
+    {
+        TRuleCases cases;
+        for (int p = 1; p <= Ni_; ++p)
+            test(p, cases);
+        return cases;
+    }
+    template <typename TTest>
+    TRuleCases SeasonCases(TTest test) const
+    {
+        TRuleCases cases;
+        for (int season = 1; season <= Ns_; ++season)
+            for (int p = 1; p <= Ni_; ++p)
+                test(season, p, cases);
+        return cases;
+    }
+    // Rules on values read before the polygons are known: the line only.
+    void AddAtLine(bool failed, std::string_view line, int lineNumber, int season = 0);
     // The node number of position p, right-aligned in a field of 3.
     std::string NodeText(int p) const;
+    std::string Place(const void* values, int p, int season) const;
+    std::string PlaceAt(int p, int line, int season) const;
+
+    // ---- Where the values stand -------------------------------------------------
+    // The input-file line of each value, by the array it was read into.
+    void NoteLine(const void* values, int index);
+    int LineOf(const void* values, int index) const;
+    std::unordered_map<const void*, std::vector<int>> lineOf_;
+    int durationsLine_ = 0, countsLine_ = 0, scaleLine_ = 0;
 
     TTextReader& in_;
     TModelState& s_;

@@ -9,27 +9,6 @@ namespace varnelux {
 
 namespace {
 
-// Whether `fails` holds for any internal polygon p.
-template <typename TTest>
-bool AnyPolygon(int internal, TTest fails)
-{
-    for (int p = 1; p <= internal; ++p)
-        if (fails(p))
-            return true;
-    return false;
-}
-
-// Whether `fails` holds for any season and internal polygon.
-template <typename TTest>
-bool AnySeasonPolygon(int seasons, int internal, TTest fails)
-{
-    for (int season = 1; season <= seasons; ++season)
-        for (int p = 1; p <= internal; ++p)
-            if (fails(season, p))
-                return true;
-    return false;
-}
-
 bool OutsideUnit(double value) { return value < 0 || value > 1; }
 
 } // namespace
@@ -40,10 +19,10 @@ void TDataTest::ReadPorosities()
     ReadRealLine(s_.Ptx, 1, Ni_, "a total porosity Ptx");
     ReadRealLine(s_.Ptq, 1, Ni_, "a total porosity Ptq");
     auto notPorosity = [](double value) { return value <= 0 || value >= 1; };
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return notPorosity(s_.Ptr[p]) || notPorosity(s_.Ptx[p]) || notPorosity(s_.Ptq[p]);
-            }),
-            " The total porosity must be >0 and <1");
+    AddCases(" The total porosity must be >0 and <1", PolygonCases([&](int p, TRuleCases& c) {
+                 for (const TPolyArray* total : {&s_.Ptr, &s_.Ptx, &s_.Ptq})
+                     c.If(notPorosity((*total)[p]), *total, p);
+             }));
 
     ReadRealLine(s_.Per, 1, Ni_, "an effective porosity Per");
     ReadRealLine(s_.Pex, 1, Ni_, "an effective porosity Pex");
@@ -52,15 +31,16 @@ void TDataTest::ReadPorosities()
     auto notEffective = [](double effective, double total) {
         return effective <= 0 || effective >= total;
     };
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return notEffective(s_.Per[p], s_.Ptr[p]) || notEffective(s_.Pex[p], s_.Ptx[p]) ||
-                       notEffective(s_.Peq[p], s_.Ptq[p]);
-            }),
-            " The effective porosity must be >0 and < total the porosity");
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return s_.AquiferType[p] == 1 && (s_.Psq[p] <= 0 || s_.Psq[p] > s_.Ptq[p]);
-            }),
-            " The storativity Psq of the semi confining layer must be >0 and < total the porosity");
+    AddCases(" The effective porosity must be >0 and < the total porosity",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(notEffective(s_.Per[p], s_.Ptr[p]), s_.Per, p);
+                 c.If(notEffective(s_.Pex[p], s_.Ptx[p]), s_.Pex, p);
+                 c.If(notEffective(s_.Peq[p], s_.Ptq[p]), s_.Peq, p);
+             }));
+    AddCases(" The storativity Psq of the semi confining layer must be >0 and < the total porosity",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(s_.AquiferType[p] == 1 && (s_.Psq[p] <= 0 || s_.Psq[p] > s_.Ptq[p]), s_.Psq, p);
+             }));
 }
 
 void TDataTest::ReadLeachingEfficiencies()
@@ -68,10 +48,13 @@ void TDataTest::ReadLeachingEfficiencies()
     ReadRealLine(s_.Flr, 1, Ni_, "a leaching efficiency Flr");
     ReadRealLine(s_.Flx, 1, Ni_, "a leaching efficiency Flx");
     ReadRealLine(s_.Flq, 1, Ni_, "a leaching efficiency Flq");
-    AddOnce(AnyPolygon(Ni_, [&](int p) { return s_.Flr[p] <= 0; }),
-            " The leaching efficiency Flr of the root zone must be >0");
-    AddOnce(AnyPolygon(Ni_, [&](int p) { return s_.Flx[p] <= 0 || s_.Flq[p] <= 0; }),
-            " Leaching efficiencies Flx and/or Flq should be >0");
+    AddCases(" The leaching efficiency Flr of the root zone must be >0",
+             PolygonCases([&](int p, TRuleCases& c) { c.If(s_.Flr[p] <= 0, s_.Flr, p); }));
+    AddCases(" Leaching efficiencies Flx and/or Flq should be >0",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(s_.Flx[p] <= 0, s_.Flx, p);
+                 c.If(s_.Flq[p] <= 0, s_.Flq, p);
+             }));
 }
 
 // Tested with the areas they apply to, after all blocks.
@@ -91,16 +74,17 @@ void TDataTest::ReadAgriculturalPractices()
     for (int p = 1; p <= Ni_; ++p) {
         int kr = s_.Kr[p];
         if (!((kr >= 0 && kr <= 7) || kr == 10))
-            Add("The rotation type Kr in polygon " + std::to_string(p) + " is not valid.");
+            Add("The rotation type Kr in polygon " + std::to_string(p) + " is not valid.", &s_.Kr, p);
     }
     // Kf and Krf are exempt in the annual mode that line 3 of this file sets.
     auto notBinary = [](int key) { return key != 0 && key != 1; };
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return notBinary(s_.Kd[p]) || (!s_.AnnualMode && notBinary(s_.Kf[p])) ||
-                       s_.Kr[p] < 0 || s_.Kr[p] > 10 ||
-                       (!s_.AnnualMode && s_.Kf[p] == 1 && notBinary(s_.Krf[p]));
-            }),
-            " Keys for agr. pract. (Kd, Kf, Kr, Kw) have irregular values (not 0 or 1)");
+    AddCases(" Keys for agr. pract. (Kd, Kf, Kr, Kw) have irregular values (not 0 or 1)",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(notBinary(s_.Kd[p]), s_.Kd, p);
+                 c.If(!s_.AnnualMode && notBinary(s_.Kf[p]), s_.Kf, p);
+                 c.If(s_.Kr[p] < 0 || s_.Kr[p] > 10, s_.Kr, p);
+                 c.If(!s_.AnnualMode && s_.Kf[p] == 1 && notBinary(s_.Krf[p]), s_.Krf, p);
+             }));
 }
 
 void TDataTest::ReadDrainage()
@@ -108,15 +92,16 @@ void TDataTest::ReadDrainage()
     ReadRealLine(s_.Dd, 1, Ni_, "a drain depth Dd");
     ReadRealLine(s_.QH1, 1, Ni_, "a drainage factor QH1");
     ReadRealLine(s_.QH2, 1, Ni_, "a drainage factor QH2");
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return s_.Kd[p] >= 1 &&
-                       !(s_.Dr[p] < s_.Dd[p] && IsBelow(s_.Dd[p], s_.Dr[p] + s_.Dx[p]));
-            }),
-            " The drains should be in the transition zone: Dr < Dd < Dr+Dx");
-    AddOnce(AnyPolygon(Ni_, [&](int p) {
-                return s_.Kd[p] == 1 && (s_.QH1[p] < 0 || s_.QH2[p] < 0);
-            }),
-            " Drainage reaction factors QH1 and QH2 cannot be negative");
+    AddCases(" The drains should be in the transition zone: Dr < Dd < Dr+Dx",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(s_.Kd[p] >= 1 && !(s_.Dr[p] < s_.Dd[p] && IsBelow(s_.Dd[p], s_.Dr[p] + s_.Dx[p])),
+                      s_.Dd, p);
+             }));
+    AddCases(" Drainage reaction factors QH1 and QH2 cannot be negative",
+             PolygonCases([&](int p, TRuleCases& c) {
+                 c.If(s_.Kd[p] == 1 && s_.QH1[p] < 0, s_.QH1, p);
+                 c.If(s_.Kd[p] == 1 && s_.QH2[p] < 0, s_.QH2, p);
+             }));
 }
 
 void TDataTest::ReadSeasonalBlocks()
@@ -125,8 +110,9 @@ void TDataTest::ReadSeasonalBlocks()
     ReadSeasonLines(s_.EpA, "an evapotranspiration EpA");
     ReadSeasonLines(s_.EpB, "an evapotranspiration EpB");
     ReadSeasonLines(s_.EpU, "an evapotranspiration EpU");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) { return s_.Pp[s][p] < 0; }),
-            " Rainfall (Rain) cannot be negative");
+    AddCases(" Rainfall (Rain) cannot be negative", SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.Pp[s][p] < 0, s_.Pp[s], p, s);
+             }));
 
     ReadSeasonLines(s_.Lc, "a canal loss Lc");
     ReadSeasonLines(s_.Cic, "an irrigation water salinity Ci");
@@ -144,39 +130,39 @@ void TDataTest::ReadSeasonalBlocks()
     ReadSeasonLines(s_.RiceB, "a rice index of B");
     for (int p = 1; p <= Ni_; ++p)
         for (int season = 1; season <= Ns_; ++season)
-            if (IsAbove(s_.A[season][p] + s_.B[season][p], 1.0)) {
-                Add(" The sum of the irrigated area fractions A and B of node" + NodeText(p));
-                Add(" and in season " + FormatInt(season, 2) + " must be >=0 and =<1");
-            }
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) {
-                return OutsideUnit(s_.A[s][p]) || OutsideUnit(s_.B[s][p]);
-            }),
-            " Area fractions must be >=0 and =<1");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) {
-                return (s_.A[s][p] > 0 && s_.IaA[s][p] < 0) || (s_.B[s][p] > 0 && s_.IaB[s][p] < 0);
-            }),
-            " Field irrigation should be >=0");
+            if (IsAbove(s_.A[season][p] + s_.B[season][p], 1.0))
+                Add(" The sum of the irrigated area fractions A and B of node" + NodeText(p) +
+                        " and in season " + FormatInt(season, 2) + " must be >=0 and =<1",
+                    &s_.B[season], p, season);
+    AddCases(" Area fractions must be >=0 and =<1", SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(OutsideUnit(s_.A[s][p]), s_.A[s], p, s);
+                 c.If(OutsideUnit(s_.B[s][p]), s_.B[s], p, s);
+             }));
+    AddCases(" Field irrigation should be >=0", SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.A[s][p] > 0 && s_.IaA[s][p] < 0, s_.IaA[s], p, s);
+                 c.If(s_.B[s][p] > 0 && s_.IaB[s][p] < 0, s_.IaB[s], p, s);
+             }));
     DerivePermanentAreas();
 
     ReadSeasonLines(s_.Gu, "a drain water re-use Gu");
     ReadSeasonLines(s_.Fw, "a well water re-use fraction Fw");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) {
-                return s_.Kd[p] >= 1 && s_.Gu[s][p] < 0;
-            }),
-            " Drain water re-use Gu cannot be negative");
+    AddCases(" Drain water re-use Gu cannot be negative", SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.Kd[p] >= 1 && s_.Gu[s][p] < 0, s_.Gu[s], p, s);
+             }));
 
     ReadSeasonLines(s_.Gw, "a well discharge Gw");
     ReadSeasonLines(s_.Frd, "a drainage reduction factor Frd");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) { return s_.Gw[s][p] < 0; }),
-            " The well discharge Gw cannot be negative");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) {
-                return s_.Gw[s][p] > 0 && OutsideUnit(s_.Fw[s][p]);
-            }),
-            " Re-use fraction Fw of well water must be >=0 and =<1");
-    AddOnce(AnySeasonPolygon(Ns_, Ni_, [&](int s, int p) {
-                return s_.Kd[p] == 1 && OutsideUnit(s_.Frd[s][p]);
-            }),
-            " The drainage control factor Fcd must be >=0 and =<1");
+    AddCases(" The well discharge Gw cannot be negative", SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.Gw[s][p] < 0, s_.Gw[s], p, s);
+             }));
+    AddCases(" Re-use fraction Fw of well water must be >=0 and =<1",
+             SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.Gw[s][p] > 0 && OutsideUnit(s_.Fw[s][p]), s_.Fw[s], p, s);
+             }));
+    AddCases(" The drainage control factor Fcd must be >=0 and =<1",
+             SeasonCases([&](int s, int p, TRuleCases& c) {
+                 c.If(s_.Kd[p] == 1 && OutsideUnit(s_.Frd[s][p]), s_.Frd[s], p, s);
+             }));
 }
 
 // Ac, Bc and Uc: the fractions of land that carry group A crops, group B crops
@@ -210,8 +196,8 @@ void TDataTest::ReadInitialHeads()
         in_.SkipLine();   // Hp
     else
         ReadRealLine(s_.Hp, 1, Ni_, "an initial aquifer head Hp");
-    AddOnce(AnyPolygon(Ni_, [&](int p) { return s_.Dc[p] <= 0; }),
-            " The critical depth Dc of the water water table must be >0");
+    AddCases(" The critical depth Dc of the water table must be >0",
+             PolygonCases([&](int p, TRuleCases& c) { c.If(s_.Dc[p] <= 0, s_.Dc, p); }));
     for (int p = 1; p <= Ni_; ++p) {
         s_.H0[p] = s_.AquiferType[p] == 1 ? s_.Hp[p] : s_.Hw[p];
         s_.Dq[p] = s_.SL[p] - s_.BL[p] - s_.Dr[p] - s_.Dx[p];
@@ -241,11 +227,13 @@ void TDataTest::ReadAquiferInOutflow()
     for (int p = 1; p <= Ni_; ++p) {
         if (s_.Qinf[p] < 0 || s_.Qout[p] < 0)
             Add(" The aquifer inflow/outflow conditions in node " + NodeText(p) +
-                " cannot be negative");
+                    " cannot be negative",
+                s_.Qinf[p] < 0 ? &s_.Qinf : &s_.Qout, p);
         // Without inflow its salinity is not applicable (−1).
         bool notApplicable = s_.Qinf[p] == 0 && s_.Cinf[p] == NotApplicable;
         if (s_.Cinf[p] < 0 && !notApplicable)
-            Add(" The aquifer inflow salinity in node " + NodeText(p) + " cannot be negative");
+            Add(" The aquifer inflow salinity in node " + NodeText(p) + " cannot be negative",
+                &s_.Cinf, p);
     }
 }
 
@@ -256,10 +244,10 @@ void TDataTest::ReadBoundaryConditions()
     for (int season = 1; season <= Ns_; ++season)
         ReadRealLine(s_.ExtHw[season], Ni_ + 1, external,
                      "a water level Hw of an external polygon");
-    bool negative = false;
+    TRuleCases negative;
     for (int p = Ni_ + 1; p <= N_; ++p)
-        negative = negative || s_.Cq0[p] < 0;
-    AddOnce(negative, " Aquifer salinities of the external nodes should be >0");
+        negative.If(s_.Cq0[p] < 0, s_.Cq0, p);
+    AddCases(" Aquifer salinities of the external nodes should be >0", negative);
 }
 
 } // namespace varnelux

@@ -31,14 +31,16 @@ bool TDataTest::ReadHeader()
     s_.NrOfYears = ReadInt("the number of years");
     Ns_ = ReadInt("the number of seasons");
     int ky = ReadInt("the key Ky");
+    const int yearsLine = in_.LineNumber();
     in_.SkipLine();   // the format marker
     s_.AnnualMode = ky == 1;
     // The time loop runs every year and the output file grows with each:
     // the years are bounded as the program documents.
-    AddOnce(s_.NrOfYears < 1 || s_.NrOfYears > MaxYears,
-            " The number of years Ny must be at least 1 and not more than " + std::to_string(MaxYears));
+    AddAtLine(s_.NrOfYears < 1 || s_.NrOfYears > MaxYears,
+              " The number of years Ny must be at least 1 and not more than " + std::to_string(MaxYears),
+              yearsLine);
     if (Ns_ < 1 || Ns_ > MaxSeasons) {
-        Add(" The number of seasons must be 1, 2, 3 or 4");
+        AddAtLine(true, " The number of seasons must be 1, 2, 3 or 4", yearsLine);
         return false;
     }
     s_.NrOfSeasons = Ns_;
@@ -47,35 +49,42 @@ bool TDataTest::ReadHeader()
     double sum = 0;
     for (int season = 1; season <= Ns_; ++season) {
         s_.Ts[season] = in_.ReadReal("a season duration");
+        durationsLine_ = in_.LineNumber();
         sum += s_.Ts[season];
     }
     in_.SkipLine();
     for (int season = 1; season <= Ns_; ++season)
-        if (s_.Ts[season] < 0.5)
-            Add(" The duration Ts of the season " + FormatInt(season, 2) + " must be > 0.5");
-    AddOnce(!NearlyEqual(sum, 12.0), " The annual sum of season durations Ts must be 12 months");
+        AddAtLine(s_.Ts[season] < 0.5,
+                  " The duration Ts of the season " + FormatInt(season, 2) + " must be > 0.5",
+                  durationsLine_, season);
+    AddAtLine(!NearlyEqual(sum, 12.0), " The annual sum of season durations Ts must be 12 months",
+              durationsLine_);
 
     s_.TotNrOfPoly = ReadInt("the total number of polygons");
     s_.NrOfIntPoly = ReadInt("the number of internal polygons");
     s_.NrOfExtPoly = ReadInt("the number of external polygons");
+    countsLine_ = in_.LineNumber();
     in_.SkipLine();   // the format marker
-    AddOnce(s_.TotNrOfPoly < 4, " The total number of nodes must be at least 4");
-    AddOnce(s_.NrOfIntPoly < 1, " The number of internal nodes must be > 0");
-    AddOnce(s_.NrOfExtPoly < 3, " There must be at least 3 external nodes");
+    AddAtLine(s_.TotNrOfPoly < 4, " The total number of nodes must be at least 4", countsLine_);
+    AddAtLine(s_.NrOfIntPoly < 1, " The number of internal nodes must be > 0", countsLine_);
+    AddAtLine(s_.NrOfExtPoly < 3, " There must be at least 3 external nodes", countsLine_);
     if (!CountsAreUsable())
         return false;
     N_ = s_.TotNrOfPoly;
     Ni_ = s_.NrOfIntPoly;
     SizeArrays();
 
-    for (int p = 1; p <= Ni_; ++p)
+    for (int p = 1; p <= Ni_; ++p) {
         s_.NrOfSides[p] = ReadInt("a number of sides");
+        NoteLine(&s_.NrOfSides, p);
+    }
     s_.Scale = ReadInt("the scale");
     s_.TimeStep = ReadInt("the time step");
+    scaleLine_ = in_.LineNumber();
     in_.SkipLine();   // Accuracy is the data set's own
-    AddOnce(s_.Scale < 200, " The scale should be at least 200");
-    AddOnce(s_.TimeStep < 1 || s_.TimeStep > s_.NrOfYears,
-            " The time step should be at least 1 and less than the number of years");
+    AddAtLine(s_.Scale < 200, " The scale should be at least 200", scaleLine_);
+    AddAtLine(s_.TimeStep < 1 || s_.TimeStep > s_.NrOfYears,
+              " The time step should be at least 1 and less than the number of years", scaleLine_);
     return true;
 }
 
@@ -87,11 +96,13 @@ bool TDataTest::CountsAreUsable()
     bool usable = true;
     if (s_.NrOfIntPoly < 0 || s_.NrOfExtPoly < 0 ||
         s_.TotNrOfPoly != static_cast<long long>(s_.NrOfIntPoly) + s_.NrOfExtPoly) {
-        Add(" The total number of nodes must be the number of internal plus external nodes");
+        AddAtLine(true, " The total number of nodes must be the number of internal plus external nodes",
+                  countsLine_);
         usable = false;
     }
     if (s_.TotNrOfPoly > MaxPolygons) {
-        Add(" The total number of nodes must not be more than " + std::to_string(MaxPolygons));
+        AddAtLine(true, " The total number of nodes must not be more than " + std::to_string(MaxPolygons),
+                  countsLine_);
         usable = false;
     }
     return usable;

@@ -2,6 +2,7 @@
 
 #include "data/TextFile.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace varnelux {
@@ -37,10 +38,12 @@ void TResultFile::Open(const fs::path& target, bool append)
     }
     buffer_ = std::make_unique<char[]>(ResultBufferSize);
     stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
+    errno = 0;
     stream_.open(temporary, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     writtenBack_ = 0;
     if (!stream_)
-        throw TFileError("The result file " + temporary.string() + " cannot be created.");
+        throw TFileError("The result file " + temporary.string() + " cannot be created: " +
+                         SystemReason() + ".");
 }
 
 void TResultFile::CheckWritten()
@@ -48,7 +51,8 @@ void TResultFile::CheckWritten()
     if (!stream_.is_open())
         return;
     if (!stream_)
-        throw TFileError("The result file " + temporary_.Path().string() + " could not be written.");
+        throw TFileError("The result file " + temporary_.Path().string() + " could not be written: " +
+                         SystemReason() + ".");
     const std::streamoff written = stream_.tellp();
     if (written - writtenBack_ >= WriteBackStep) {
         stream_.flush();
@@ -61,9 +65,11 @@ void TResultFile::Commit()
 {
     if (!stream_.is_open())
         return;
+    errno = 0;
     stream_.close();
     if (!stream_)
-        throw TFileError("The result file " + temporary_.Path().string() + " could not be written.");
+        throw TFileError("The result file " + temporary_.Path().string() + " could not be written: " +
+                         SystemReason() + ".");
     SyncFile(temporary_.Path());
     std::error_code error;
     fs::rename(temporary_.Path(), target_, error);

@@ -49,7 +49,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     if (data.CurrentYear <= 0)
         InitialCalculation(data, st, files);
     else
-        files.Open(data.SaveFileName, true, data.DecimalSeparator);
+        files.Open(data.ResultFileBase(), true, data.DecimalSeparator);
     if (progressBar)
         ui.SetProgress(30);
     ui.PauseBriefly();

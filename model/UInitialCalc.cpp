@@ -85,7 +85,7 @@ void InitialCalculation(TDataMod& data, TModelState& st, TResultFiles& files)
         data.FrontEnd.Comment("THE FOLLOWING INITIAL WARNING(S) ARE GIVEN. THESE ARE NO ERRORS.");
         st.InitialWarningsHeaderWritten = true;
     }
-    files.Open(data.SaveFileName, false, data.DecimalSeparator);
+    files.Open(data.ResultFileBase(), false, data.DecimalSeparator);
     WriteResultBanners(files);
 
     if (data.CurrentYear < 1)

@@ -5,32 +5,12 @@
 #include "model/UDataTest.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/InputFixture.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 namespace varnelux::testing {
 namespace {
-
-struct TProgramRun {
-    int Status = -1;
-    std::vector<std::string> Out, Err;
-};
-
-// Runs varnelux-calc with `arguments` (already quoted for the shell) with
-// `startFolder` as the current folder.
-TProgramRun RunCalc(const TTempFolder& startFolder, const std::string& arguments)
-{
-    const std::string command = "cd '" + startFolder.Path().string() + "' && '" VARNELUX_CALC "' " +
-                                arguments + " >out.txt 2>err.txt";
-    TProgramRun run;
-    int status = std::system(command.c_str());
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Lines(ReadText(startFolder / "out.txt"));
-    run.Err = Lines(ReadText(startFolder / "err.txt"));
-    return run;
-}
 
 TEST(CheckCommand, CleanInputExitsZero)
 {
@@ -53,8 +33,8 @@ TEST(CheckCommand, InputErrorsArePrintedAndListedInTheStartFolder)
     WriteText(start / "data" / "broken.inp", fixture.Text());
     TProgramRun run = RunCalc(start, "--check data/broken.inp");
     const std::vector<std::string> problems = {
-        " The leaching efficiency Flr of the root zone must be >0",
-        " The critical depth Dc of the water water table must be >0",
+        " The leaching efficiency Flr of the root zone must be >0 (node 1, line 32)",
+        " The critical depth Dc of the water table must be >0 (node 1, line 89)",
     };
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, problems);
@@ -65,29 +45,18 @@ TEST(CheckCommand, InputErrorsArePrintedAndListedInTheStartFolder)
     EXPECT_FALSE(std::filesystem::exists(start / "data" / ErrorListName));
 }
 
-TEST(CheckCommand, UnusableFilesAndCommandLinesExitTwoWithOneLine)
+TEST(CheckCommand, UnusableCommandLinesExitTwoWithOneLine)
 {
     TTempFolder start;
-    std::filesystem::create_directory(start / "folder.inp");
-    for (const char* arguments : {"--check absent.inp", "--check folder.inp", "", "--check",
-                                  "--frobnicate x.inp", "x.inp", "--check a.inp b.inp"}) {
+    for (const char* arguments : {"", "--check", "--frobnicate x.inp", "--check a.inp b.inp",
+                                  "--check --output-dir"}) {
         SCOPED_TRACE(arguments);
         TProgramRun run = RunCalc(start, arguments);
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err.size(), 1u);
+        ASSERT_EQ(run.Err.size(), 1u);
+        EXPECT_NE(run.Err[0].find("(see varnelux-calc --help)"), std::string::npos) << run.Err[0];
         EXPECT_TRUE(run.Out.empty());
     }
-    EXPECT_EQ(RunCalc(start, "--check absent.inp").Err,
-              std::vector<std::string>{"varnelux-calc: absent.inp: no such file"});
-}
-
-TEST(CheckCommand, HelpDescribesTheCheck)
-{
-    TTempFolder start;
-    TProgramRun run = RunCalc(start, "--help");
-    EXPECT_EQ(run.Status, 0);
-    ASSERT_FALSE(run.Out.empty());
-    EXPECT_EQ(run.Out[0], "Usage: varnelux-calc --check FILE.inp");
 }
 
 } // namespace

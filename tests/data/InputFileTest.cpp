@@ -4,6 +4,7 @@
 
 #include "data/GridDataset.h"
 #include "data/UInputData.h"
+#include "tests/support/TextVariants.h"
 
 namespace varnelux::test {
 namespace {
@@ -53,6 +54,23 @@ TEST(InputFile, ShippedDataSetsRoundTrip)
         EXPECT_EQ(NumbersAfterTitles(saved), NumbersAfterTitles(text)) << shipped;
         ASSERT_TRUE(OpenInputText(set, saved, "first.inp")) << set.LastMessage();
         EXPECT_EQ(SaveInput(set, "second.inp"), saved) << shipped;
+    }
+}
+
+// A file saved from a spreadsheet or on another platform opens to the same
+// data set: saved again, it is the file its blank-separated LF twin gives.
+TEST(InputFile, TabsAndEveryKindOfLineEndReadLikeBlanksAndLF)
+{
+    TTempFolder folder;
+    TTestDataSet set(folder.Path());
+    ASSERT_TRUE(OpenInputText(set, Fixture)) << set.LastMessage();
+    const std::string expected = SaveInput(set, "plain.inp");
+    for (const varnelux::testing::TTextVariant& variant : varnelux::testing::SavedElsewhere(Fixture)) {
+        SCOPED_TRACE(variant.Name);
+        TTestDataSet other(folder.Path());
+        ASSERT_TRUE(OpenInputText(other, variant.Text, "other.inp")) << other.LastMessage();
+        EXPECT_EQ(other.Data.Title2, set.Data.Title2);
+        EXPECT_EQ(SaveInput(other, "other-saved.inp"), expected);
     }
 }
 

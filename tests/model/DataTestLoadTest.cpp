@@ -2,6 +2,7 @@
 // read on, the year files of an annual series, and the error list's check.
 #include "tests/support/DataTestRun.h"
 #include "tests/support/InputFixture.h"
+#include "tests/support/TextVariants.h"
 
 #include "data/TextFile.h"
 
@@ -67,12 +68,35 @@ TEST(DataTestLoad, ProblemsComeInTheOrderOfTheTest)
     TDataTestRun run = RunDataTestOn(f.Text());
     EXPECT_EQ(run.Problems,
               (std::vector<std::string>{
-                  " The duration Ts of the season  1 must be > 0.5",
-                  " The index Kei for internal/external nodes in polygon   5 should be 1 or 2",
-                  " The total porosity must be >0 and <1",
-                  " The effective porosity must be >0 and < total the porosity",
-                  " The water table in polygon in node   1 is below the aquifer bottom",
+                  " The duration Ts of the season  1 must be > 0.5 (season 1, line 4)",
+                  " The index Kei for internal/external nodes in polygon   5 should be 1 or 2 (node 5, line 17)",
+                  " The total porosity must be >0 and <1 (node 1, line 25)",
+                  " The effective porosity must be >0 and < the total porosity (node 1, line 28)",
+                  " The water table in polygon in node   1 is below the aquifer bottom (node 1, line 88)",
               }));
+}
+
+// Tabs between the values and CR LF or lone CR line ends: the same problems
+// at the same lines, the same model input.
+TEST(DataTestLoad, TabsAndEveryKindOfLineEndReadLikeBlanksAndLF)
+{
+    TInputFixture f(2);
+    f.Set("Flr", 2, 0);             // node 3, line 35 (after four conductivity lines)
+    f.Set("Rain", 1, 2, -0.1);      // node 2, season 2, line 52
+    const TDataTestRun plain = RunDataTestOn(f.Text());
+    ASSERT_EQ(plain.Problems, (std::vector<std::string>{
+                                  " The leaching efficiency Flr of the root zone must be >0 (node 3, line 35)",
+                                  " Rainfall (Rain) cannot be negative (node 2, season 2, line 52)"}));
+    for (const TTextVariant& variant : SavedElsewhere(f.Text())) {
+        SCOPED_TRACE(variant.Name);
+        const TDataTestRun other = RunDataTestOn(variant.Text);
+        EXPECT_EQ(other.End, TDataTestEnd::Read);
+        EXPECT_EQ(other.Problems, plain.Problems);
+        EXPECT_EQ(other.State.Node, plain.State.Node);
+        EXPECT_EQ(other.State.Flr, plain.State.Flr);
+        EXPECT_EQ(other.State.ExtHw[2], plain.State.ExtHw[2]);
+        EXPECT_EQ(other.State.Area, plain.State.Area);
+    }
 }
 
 // A test that cannot read on lists the reason as a problem after what it
@@ -99,7 +123,7 @@ TEST(DataTestLoad, StopsOnAFileItCannotReadOnAndListsWhy)
         TDataTestRun run = RunDataTestOn(c.Spoil(f.Text()));
         EXPECT_EQ(run.End, TDataTestEnd::Stopped);
         ASSERT_EQ(run.Problems.size(), 2u);
-        EXPECT_EQ(run.Problems[0], " The rootzone thickness Dr in node   1 should be greater than 0.1 m");
+        EXPECT_EQ(run.Problems[0], " The rootzone thickness Dr in node   1 should be greater than 0.1 m (node 1, line 19)");
         EXPECT_EQ(run.Problems[1].rfind(" The data test stopped: File ", 0), 0u) << run.Problems[1];
         EXPECT_NE(run.Problems[1].find(c.Reason), std::string::npos) << run.Problems[1];
     }
@@ -144,7 +168,7 @@ TEST(DataTestLoad, TheErrorListReportsTheVerdictOnlyWhenThereAreErrors)
     EXPECT_EQ(errors.LineCount, 3);
     ASSERT_EQ(errors.Lines.size(), 3u);
     EXPECT_EQ(errors.Lines[0], std::string(ErrorListHeader) + dataMod.SaveFileName);
-    EXPECT_EQ(errors.Lines.back(), " The leaching efficiency Flr of the root zone must be >0");
+    EXPECT_EQ(errors.Lines.back(), " The leaching efficiency Flr of the root zone must be >0 (node 1, line 32)");
     EXPECT_EQ(Lines(ReadText(folder / ErrorListName)), errors.Lines);
     TErrorListCheck onDisk = CheckErrorList(folder.Path());   // as the user finds it: kept
     EXPECT_TRUE(onDisk.Errors);

@@ -143,7 +143,9 @@ TEST(RunGuards, CountsOutOfRangeStopTheRunBeforeItStarts)
         run.Data.FrontEnd.Progress = [&](int position) { progress.push_back(position); };
         const TRunOutcome outcome = run.Run();
         EXPECT_EQ(outcome.Result, TRunResult::InputErrors);
-        EXPECT_NE(std::find(outcome.ErrorLines.begin(), outcome.ErrorLines.end(), c.Expected),
+        // The rule's wording, then where the value stands.
+        EXPECT_NE(std::find_if(outcome.ErrorLines.begin(), outcome.ErrorLines.end(),
+                               [&](const std::string& line) { return line.rfind(c.Expected, 0) == 0; }),
                   outcome.ErrorLines.end());
         EXPECT_TRUE(progress.empty());
         EXPECT_FALSE(std::filesystem::exists(folder / "grid.out"));
@@ -167,9 +169,9 @@ TEST(RunGuards, RunsInThreadsSharingAFolderKeepTheirOwnVerdicts)
         b.join();
         EXPECT_EQ(soundOutcome.Result, TRunResult::Completed);
         ASSERT_EQ(brokenOutcome.Result, TRunResult::InputErrors);
-        EXPECT_EQ(brokenOutcome.ErrorLines.back(), " The total porosity must be >0 and <1");
+        EXPECT_EQ(brokenOutcome.ErrorLines.back(), " The total porosity must be >0 and <1 (node 1, line 33)");
         EXPECT_FALSE(std::filesystem::exists(folder / "broken.out"));
     }
-    EXPECT_EQ(Lines(ReadText(folder / ErrorListName)).back(), " The total porosity must be >0 and <1");
+    EXPECT_EQ(Lines(ReadText(folder / ErrorListName)).back(), " The total porosity must be >0 and <1 (node 1, line 33)");
     EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
 }
