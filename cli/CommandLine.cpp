@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "data/NumText.h"
+
 namespace varnelux::cli {
 
 namespace {
@@ -11,14 +13,33 @@ TCommandLine Invalid(std::string error)
     return line;
 }
 
+struct TSubcommand {
+    const char* Name;
+    TCommand Command;
+};
+
+constexpr TSubcommand Subcommands[] = {
+    {"vary", TCommand::Vary}, {"export", TCommand::Export}, {"collect", TCommand::Collect}};
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     TCommandLine line;
+    if (!arguments.empty()) {
+        for (const TSubcommand& sub : Subcommands) {
+            if (arguments.front() == sub.Name) {
+                line.Command = sub.Command;
+                line.Arguments.assign(arguments.begin() + 1, arguments.end());
+                return line;
+            }
+        }
+    }
     bool check = false;
+    bool jobsGiven = false;
     std::vector<std::string> files;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             line.Command = TCommand::Help;
             return line;
@@ -27,24 +48,52 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             check = true;
         else if (argument == "--quiet")
             line.Quiet = true;
+        else if (argument == "--balance")
+            line.Balance = true;
         else if (argument == "--yes" || argument == "--no") {
             const int answer = argument == "--yes" ? 1 : -1;
             if (line.Answer == -answer)
                 return Invalid("give --yes or --no, not both");
             line.Answer = answer;
         }
+        else if (argument == "-j" || argument == "--jobs" || (argument.rfind("-j", 0) == 0 && argument.size() > 2)) {
+            std::string count = argument.size() > 2 && argument[1] == 'j' ? argument.substr(2) : "";
+            if (count.empty()) {
+                if (i + 1 == arguments.size())
+                    return Invalid(argument + " needs a number of runs");
+                count = arguments[++i];
+            }
+            const auto jobs = ParseInteger(count);
+            if (!jobs || *jobs < 1 || *jobs > 1024)
+                return Invalid(argument + " needs a whole number of runs from 1 to 1024, not \"" + count + "\"");
+            line.Jobs = static_cast<int>(*jobs);
+            jobsGiven = true;
+        }
         else if (argument.size() > 1 && argument.front() == '-')
             return Invalid("unknown option " + argument);
         else
             files.push_back(argument);
     }
-    if (files.size() != 1) {
-        if (!files.empty())
-            return Invalid("give one input file only");
+    if (files.empty())
         return Invalid(check ? "--check needs an input file" : "no input file given");
+    if (check) {
+        if (files.size() != 1)
+            return Invalid("--check takes one input file only");
+        if (jobsGiven)
+            return Invalid("--check runs no calculation: -j does not apply");
+        line.Command = TCommand::Check;
+        line.InputFile = files.front();
+        return line;
     }
-    line.Command = check ? TCommand::Check : TCommand::Run;
-    line.InputFile = files.front();
+    // -j asks for runs that keep their errors beside their input files, also
+    // for one file: the form for schedulers that start one run per task.
+    if (files.size() == 1 && !jobsGiven) {
+        line.Command = TCommand::Run;
+        line.InputFile = files.front();
+        return line;
+    }
+    line.Command = TCommand::RunMany;
+    line.InputFiles.assign(files.begin(), files.end());
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/RunCommand.h"
 
+#include "cli/BalanceLines.h"
 #include "cli/ExitCodes.h"
 #include "model/ModelState.h"
 #include "model/RunCalculation.h"
@@ -164,9 +165,14 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
     terminal.Bind(data.FrontEnd, line.Answer);
 
     TModelState state;
-    TRunOutcome outcome = RunCalculation(data, state);
-    while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn)
-        outcome = RunCalculation(data, state);
+    TRunOptions options;
+    options.Balance = line.Balance;
+    TRunOutcome outcome = RunCalculation(data, state, options);
+    TBalanceSummary balance = outcome.Balance;
+    while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn) {
+        outcome = RunCalculation(data, state, options);
+        balance.Merge(outcome.Balance);
+    }
 
     switch (outcome.Result) {
     case TRunResult::Completed:
@@ -175,6 +181,11 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
         PrintComments(terminal.Comments, out);
         out << "Output file: " << outcome.OutputFileName << "\n";
         PrintLastSeason(outcome.OutputFileName, state.NrOfIntPoly, out);
+        if (line.Balance) {
+            out << "Balance file: " << BalanceFileName(input).string() << "\n";
+            for (const std::string& text : BalanceSummaryLines(balance))
+                out << text << "\n";
+        }
         return ExitSuccess;
     case TRunResult::InputErrors:
     case TRunResult::RuntimeErrors:

@@ -6,6 +6,8 @@
 #include "cli/ExitCodes.h"
 #include "cli/HelpText.h"
 #include "cli/RunCommand.h"
+#include "cli/RunManyCommand.h"
+#include "cli/VaryCommand.h"
 
 #include <filesystem>
 #include <iostream>
@@ -29,6 +31,14 @@ int main(int argc, char** argv)
         return RunCheckCommand(line.InputFile, startFolder, std::cout, std::cerr);
     case TCommand::Run:
         return RunCommand(line, startFolder, std::cout, std::cerr);
+    case TCommand::RunMany:
+        return RunManyCommand(line, startFolder, std::cout, std::cerr);
+    case TCommand::Vary:
+        return VaryCommand(line.Arguments, startFolder, std::cout, std::cerr);
+    case TCommand::Export:
+    case TCommand::Collect:
+        std::cerr << "varnelux-calc: not yet\n";
+        return ExitUsage;
     case TCommand::Invalid:
         break;
     }

@@ -23,7 +23,7 @@ TRunOutcome Failed(TRunResult result, std::vector<std::string> lines)
     return outcome;
 }
 
-TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
+TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files, TBalanceReport* balance)
 {
     const TFrontEnd& ui = data.FrontEnd;
     ui.Wait(" Checking data ");
@@ -44,6 +44,10 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     if (progressBar)
         ui.SetProgress(20);
     PrepareWaterBalance(st);
+    if (balance) {
+        balance->Open(data.SaveFileName, data.CurrentYear > 0);
+        files.Balance = balance;
+    }
     if (data.CurrentYear <= 0)
         InitialCalculation(data, st, files);
     else
@@ -72,6 +76,10 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
 
     files.Commit();
     TRunOutcome outcome;
+    if (balance) {
+        balance->Commit();
+        outcome.Balance = balance->Summary();
+    }
     outcome.OutputFileName = files.OutputFileName;
     const std::string shortName = std::filesystem::path(files.OutputFileName).filename().string();
     if (!st.AnnualMode)
@@ -88,17 +96,21 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
 
 } // namespace
 
-TRunOutcome RunCalculation(TDataMod& data, TModelState& st)
+TRunOutcome RunCalculation(TDataMod& data, TModelState& st, const TRunOptions& options)
 {
     TResultFiles files;
+    TBalanceReport balance;
     TRunOutcome outcome;
     try {
-        outcome = Calculate(data, st, files);
+        outcome = Calculate(data, st, files, options.Balance ? &balance : nullptr);
     } catch (const TFileError& error) {
         outcome = Failed(TRunResult::FileError, {error.what()});
     }
-    if (outcome.Result != TRunResult::Completed)
+    st.BalanceSums.clear();
+    if (outcome.Result != TRunResult::Completed) {
         files.Discard();
+        balance.Discard();
+    }
     data.FrontEnd.WaitClear();
     return outcome;
 }

@@ -3,59 +3,15 @@
 #ifdef VARNELUX_CALC
 
 #include "model/UDataTest.h"
+#include "tests/cli/CalcProgram.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 
 namespace varnelux::testing {
-namespace {
-
-struct TCalcRun {
-    int Status = -1;
-    std::vector<std::string> Out, Err;
-    bool Prints(const std::string& line) const { return std::find(Out.begin(), Out.end(), line) != Out.end(); }
-};
-
-TCalcRun Calc(const TTempFolder& start, const std::string& arguments)
-{
-    const std::string command = "cd '" + start.Path().string() + "' && '" VARNELUX_CALC "' " + arguments
-                                + " </dev/null >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    TCalcRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Lines(ReadText(start / "out.txt"));
-    run.Err = Lines(ReadText(start / "err.txt"));
-    return run;
-}
-
-std::string Grid()
-{
-    return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
-}
-
-// The grid with conductivities far too large for polygons of one hectare.
-std::string UnstableGrid()
-{
-    std::string text = Grid();
-    for (size_t at = text.find("   2.000  -1.000"); at != std::string::npos; at = text.find("   2.000  -1.000", at))
-        text.replace(at, 16, "   9000.000  -1.000");
-    return text;
-}
-
-bool NoTemporaryFiles(const std::filesystem::path& folder)
-{
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".part")
-            return false;
-    return true;
-}
-
-} // namespace
 
 TEST(RunCommand, ACompletedRunPutsTheResultsBesideTheInput)
 {
@@ -120,7 +76,10 @@ TEST(RunCommand, UsageAndFileErrorsExitTwoWithOneLine)
     struct Case { const char* arguments; const char* line; };
     const Case cases[] = {
         {"", "varnelux-calc: no input file given (see varnelux-calc --help)"},
-        {"grid.inp other.inp", "varnelux-calc: give one input file only (see varnelux-calc --help)"},
+        {"--check grid.inp other.inp", "varnelux-calc: --check takes one input file only (see varnelux-calc --help)"},
+        {"-j 0 grid.inp other.inp",
+         "varnelux-calc: -j needs a whole number of runs from 1 to 1024, not \"0\" (see varnelux-calc --help)"},
+        {"grid.inp -j", "varnelux-calc: -j needs a number of runs (see varnelux-calc --help)"},
         {"--yes --no grid.inp", "varnelux-calc: give --yes or --no, not both (see varnelux-calc --help)"},
         {"--fast grid.inp", "varnelux-calc: unknown option --fast (see varnelux-calc --help)"},
         {"missing.inp", "varnelux-calc: the input file missing.inp cannot be read."},
