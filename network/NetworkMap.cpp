@@ -2,10 +2,10 @@
 #include "network/NetworkMap.h"
 
 #include "data/UDataMod.h"
+#include "network/NetworkCheck.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace varnelux {
 
@@ -156,10 +156,7 @@ std::vector<TMapPoint> PolygonCorners(TMapPoint node, const std::vector<TMapPoin
 std::vector<TPolygonOutline> NetworkOutlines(const TDataMod& data, const TDisplayCoordinates& display)
 {
     const size_t total = std::min({data.Node.size(), display.X.size(), display.Y.size()});
-    std::unordered_map<int, size_t> position; // node number → list position
-    position.reserve(total);
-    for (size_t p = 0; p < total; ++p)
-        position.emplace(data.Node[p], p);
+    const TNetworkNodeIndex position(data);
     const size_t internal = std::min({static_cast<size_t>(std::max(data.NrOfIntPoly, 0)), total,
                                       data.NrOfSides.size(), data.Neighbour.size()});
     std::vector<TPolygonOutline> outlines;
@@ -170,10 +167,10 @@ std::vector<TPolygonOutline> NetworkOutlines(const TDataMod& data, const TDispla
             continue;
         std::vector<TMapPoint> neighbours;
         for (int s = 0; s < sides; ++s) {
-            auto found = position.find(data.Neighbour[p][static_cast<size_t>(s)]);
-            if (found == position.end())
+            const int q = position.At(data.Neighbour[p][static_cast<size_t>(s)]);
+            if (q < 0 || static_cast<size_t>(q) >= total)
                 break;
-            neighbours.push_back({display.X[found->second], display.Y[found->second]});
+            neighbours.push_back({display.X[static_cast<size_t>(q)], display.Y[static_cast<size_t>(q)]});
         }
         if (static_cast<int>(neighbours.size()) != sides)
             continue; // a neighbour outside the network: no outline can be made

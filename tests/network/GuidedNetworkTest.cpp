@@ -3,6 +3,7 @@
 // working files it writes, and a failed write that leaves everything as before.
 #include "data/GroupFiles.h"
 #include "network/GuidedNetwork.h"
+#include "network/NetworkCheck.h"
 #include "tests/data/DataSetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,19 @@ TEST(GuidedNetwork, ExamplePictureNetwork)
         EXPECT_GT(at(n[2]).first, network.X[p]);
         EXPECT_LT(at(n[3]).second, network.Y[p]);
     }
+}
+
+TEST(GuidedNetwork, ExamplePassesTheNetworkCheckWithNeighboursClockwise)
+{
+    TDataMod data;
+    LoadGuidedNetwork(data, IdentifyNetwork(Typed("5", "7", {"5", "7", "5", "3", "1"}, {"2", "4", "5", "6", "8"},
+                                                  {"1", "3", "5", "6", "7", "8", "9"}, {"3", "1", "3", "5", "6"})));
+    EXPECT_EQ(NetworkRelationsProblem(data), "");
+    // Left, above, right, below become above, right, below, left: clockwise from north.
+    EXPECT_EQ(data.Neighbour[5][0], 16);
+    EXPECT_EQ(data.Neighbour[5][1], 18);
+    EXPECT_EQ(data.Neighbour[5][2], 5);
+    EXPECT_EQ(data.Neighbour[5][3], 14);
 }
 
 TEST(GuidedNetwork, RowsStartingFarLeftOfTheRowBelow)
