@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench screenshots clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -15,6 +15,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+screenshots: build
+	@sh scripts/screenshots.sh $(BUILD)
 
 bench: build
 	@sh scripts/run-bench.sh $(BUILD)

@@ -82,7 +82,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
         st.WarningsPresent = false;
     }
     if (st.AnnualMode)
-        outcome.SeriesGoesOn = ContinueSeries(data, st, shortName);
+        outcome.SeriesGoesOn = ContinueSeries(data, st, shortName, &outcome.InputChangesWanted);
     return outcome;
 }
 

@@ -24,6 +24,7 @@ struct TRunOutcome {
     std::vector<std::string> ErrorLines;  // the lines of "error.lst", or the file error
     std::string OutputFileName;           // the output file, full path
     bool SeriesGoesOn = false;            // a series awaits the run of its next year
+    bool InputChangesWanted = false;      // … after the user changed its input
 };
 
 // Runs data.SaveFileName: the data test writes "error.lst" in data.StartFolder
