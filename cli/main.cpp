@@ -4,6 +4,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitCodes.h"
+#include "cli/ExportCommand.h"
 #include "cli/HelpText.h"
 #include "cli/RunCommand.h"
 #include "cli/RunManyCommand.h"
@@ -36,9 +37,9 @@ int main(int argc, char** argv)
     case TCommand::Vary:
         return VaryCommand(line.Arguments, startFolder, std::cout, std::cerr);
     case TCommand::Export:
+        return ExportCommand(line.Arguments, startFolder, std::cout, std::cerr);
     case TCommand::Collect:
-        std::cerr << "varnelux-calc: not yet\n";
-        return ExitUsage;
+        return CollectCommand(line.Arguments, startFolder, std::cout, std::cerr);
     case TCommand::Invalid:
         break;
     }
