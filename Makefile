@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 
-.PHONY: deps build run test bench screenshots clean
+.PHONY: deps build run test test-slurm bench screenshots clean
 
 deps:
 	@sh scripts/install-deps.sh
@@ -15,6 +15,11 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# The Slurm job array of variant runs on a single-node Slurm started here
+# (installs slurm-wlm and munge; needs root). Not part of make test.
+test-slurm: build
+	@sh scripts/test-slurm.sh $(BUILD)
 
 screenshots: build
 	@sh scripts/screenshots.sh $(BUILD)
