@@ -3,6 +3,7 @@
 #include "data/NumText.h"
 #include "model/SaltBalance.h"
 #include "model/SaltStep.h"
+#include "model/StorageProfile.h"
 #include "model/UMainCalc.h"
 
 #include <algorithm>
@@ -58,27 +59,16 @@ double PresentShare(double fraction)
     return fraction >= Present ? fraction : 0.0;
 }
 
-// Water stored below level h in the column of polygon p, from the aquifer
-// bottom up (m): each layer's storage coefficient over the part of it that
-// lies below h, as the water table moves through them.
-double WaterBelow(const TModelState& st, int p, double level)
+// Water stored in the column of polygon p (m), from an arbitrary datum: the
+// water table's profile up to Hw and, while a semi-confined aquifer is
+// confined, what its head holds above the aquifer's full state.
+double WaterStored(const TModelState& st, int p)
 {
     const TWaterBalanceState::TFlowLayers& layers = st.Water.Layers[p];
-    const double h = level - layers.BL;
-    const double aquifer = layers.AquiferTop - layers.BL;
-    const double transitionMu = layers.SemiConfined ? st.Psq[p] : st.Pex[p];
-    const struct { double Thickness, Mu; } above[] = {
-        {st.Dx[p], transitionMu}, {st.Dr[p], st.Per[p]}};
-    if (h <= aquifer)
-        return st.Peq[p] * h;
-    double stored = st.Peq[p] * aquifer, base = aquifer;
-    for (const auto& layer : above) {
-        stored += layer.Mu * std::min(h - base, layer.Thickness);
-        base += layer.Thickness;
-        if (h <= base)
-            return stored;
-    }
-    return stored + (h - base);   // standing water
+    double water = StoredBetween(layers.Table, 0.0, st.Hw[p] - layers.BL);
+    if (layers.SemiConfined && st.Hw[p] > layers.AquiferTop)
+        water += StoredBetween(layers.AquiferHead, layers.AquiferHead.Top[0], st.Hq[p] - layers.BL);
+    return water;
 }
 
 // The salinity of the root zone as its reservoirs hold it: without rotation
@@ -148,11 +138,9 @@ void TBalanceReport::SeasonStart(TModelState& st, int s)
     const size_t size = static_cast<size_t>(st.NrOfIntPoly) + 1;
     st.BalanceSums.assign(size, TBalanceSums{});
     water_.assign(size, 0.0);
-    head_.assign(size, 0.0);
     salt_.assign(size, 0.0);
     for (int p = 1; p <= st.NrOfIntPoly; ++p) {
-        water_[p] = WaterBelow(st, p, st.Hw[p]);
-        head_[p] = st.Hq[p];
+        water_[p] = WaterStored(st, p);
         salt_[p] = SaltStored(st, s, p);
     }
 }
@@ -167,9 +155,7 @@ void TBalanceReport::SeasonEnd(const TModelState& st, int year, int s, int p)
 
     const double waterIn[] = {sum.Rain, sum.Irrigation, sum.SurfaceInflow, w.LcEff[p], w.Gti[p], w.Gqi[p], qinf};
     const double waterOut[] = {sum.Evapotranspiration, sum.Runoff, w.Gd[p], model.Gw, w.Gto[p], w.Gqo[p], qout};
-    double waterStorage = WaterBelow(st, p, st.Hw[p]) - water_[p];
-    if (st.AquiferType[p] == 1)
-        waterStorage += st.Psq[p] * (st.Hq[p] - head_[p]);
+    const double waterStorage = WaterStored(st, p) - water_[p];
 
     const double saltIn[] = {sum.SaltIrrigation, sum.SaltTopIn, sum.SaltAquiferIn, sum.SaltExternalIn};
     const double saltOut[] = {sum.SaltRunoff, model.CdGd, model.CwGw, sum.SaltTopOut, sum.SaltAquiferOut,

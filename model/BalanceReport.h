@@ -5,8 +5,8 @@
 //   residual = Σ in − Σ out − change of storage.
 // Water in m per m² of polygon over the season (m³/m²); the change of storage
 // is the water-table rise through the layers times their storage coefficients
-// (1 above the surface), plus Psq times the rise of a semi-confined aquifer's
-// head. Salt in m·dS/m per m² of polygon; the salt stored is that of the
+// (1 above the surface), plus, while a semi-confined aquifer is confined, the
+// rise of its head times its storage. Salt in m·dS/m per m² of polygon; the salt stored is that of the
 // standing water, the root zone, the transition zone and the aquifer, each
 // reservoir's water at saturation times its salinity.
 //
@@ -63,7 +63,7 @@ public:
 
 private:
     TResultFile file_;
-    std::vector<double> water_, head_, salt_;   // storage at the season start, [p]
+    std::vector<double> water_, salt_;   // storage at the season start, [p]
     TBalanceSummary summary_;
 };
 
