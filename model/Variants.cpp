@@ -360,8 +360,8 @@ std::vector<TVariantOutcome> WriteVariants(const fs::path& inputFile, const fs::
         if (outcome.Problems.empty()) {
             // The data test of a run, on the file as written.
             TModelState state;
-            RunDataTest(data, state);
-            const TErrorListCheck check = CheckErrorList(work);
+            TErrorListCheck check;
+            RunDataTest(data, state, check);
             for (size_t i = 2; i < check.Lines.size(); ++i)
                 if (!check.Lines[i].empty())
                     outcome.Problems.push_back(check.Lines[i].substr(check.Lines[i].find_first_not_of(' ')));

@@ -29,7 +29,7 @@ std::string Grid();
 // its run stops on an unstable water table.
 std::string UnstableGrid();
 
-// No ".part" file is left in `folder`.
+// No temporary file or lock of a run is left in `folder`.
 bool NoTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace varnelux::testing
