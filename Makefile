@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
-.PHONY: deps build run test test-sanitize fuzz bench clean
+.PHONY: deps build run test test-slurm test-sanitize fuzz bench screenshots clean
 
 deps:
 	@sh scripts/install-deps.sh all $(BUILD)/install.log
@@ -24,6 +24,14 @@ run:
 # Everything built, every test run.
 test:
 	@sh scripts/test.sh $(BUILD)
+
+# The Slurm job array of variant runs on a single-node Slurm started here
+# (installs slurm-wlm and munge; needs root). Not part of make test.
+test-slurm: build
+	@sh scripts/test-slurm.sh $(BUILD)
+
+screenshots: build
+	@sh scripts/screenshots.sh $(BUILD)
 
 # The engine and its tests with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of their own.

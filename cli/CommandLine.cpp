@@ -13,12 +13,30 @@ TCommandLine Invalid(std::string error)
     return line;
 }
 
+struct TSubcommand {
+    const char* Name;
+    TCommand Command;
+};
+
+constexpr TSubcommand Subcommands[] = {
+    {"vary", TCommand::Vary}, {"export", TCommand::Export}, {"collect", TCommand::Collect}};
+
 } // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     TCommandLine line;
+    if (!arguments.empty()) {
+        for (const TSubcommand& sub : Subcommands) {
+            if (arguments.front() == sub.Name) {
+                line.Command = sub.Command;
+                line.Arguments.assign(arguments.begin() + 1, arguments.end());
+                return line;
+            }
+        }
+    }
     bool check = false;
+    bool jobsGiven = false;
     std::vector<std::string> files;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
@@ -54,18 +72,46 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             if (!year || *year < 1 || *year > 99)
                 return Invalid("--until-year needs a year from 1 to 99");
             line.UntilYear = static_cast<int>(*year);
-        } else if (argument.size() > 1 && argument.front() == '-')
+        } else if (argument == "--balance")
+            line.Balance = true;
+        else if (argument == "-j" || argument == "--jobs" || (argument.rfind("-j", 0) == 0 && argument.size() > 2)) {
+            std::string count = valueGiven ? value : argument.size() > 2 && argument[1] == 'j' ? argument.substr(2) : "";
+            if (count.empty()) {
+                if (i + 1 == arguments.size())
+                    return Invalid(argument + " needs a number of runs");
+                count = arguments[++i];
+            }
+            const auto jobs = ParseInteger(count);
+            if (!jobs || *jobs < 1 || *jobs > 1024)
+                return Invalid(argument + " needs a whole number of runs from 1 to 1024, not \"" + count + "\"");
+            line.Jobs = static_cast<int>(*jobs);
+            jobsGiven = true;
+        }
+        else if (argument.size() > 1 && argument.front() == '-')
             return Invalid("unknown option " + argument);
         else
             files.push_back(argument);
     }
-    if (files.size() != 1) {
-        if (!files.empty())
-            return Invalid("give one input file only");
+    if (files.empty())
         return Invalid(check ? "--check needs an input file" : "no input file given");
+    if (check) {
+        if (files.size() != 1)
+            return Invalid("--check takes one input file only");
+        if (jobsGiven)
+            return Invalid("--check runs no calculation: -j does not apply");
+        line.Command = TCommand::Check;
+        line.InputFile = files.front();
+        return line;
     }
-    line.Command = check ? TCommand::Check : TCommand::Run;
-    line.InputFile = files.front();
+    // -j asks for runs that keep their errors beside their input files, also
+    // for one file: the form for schedulers that start one run per task.
+    if (files.size() == 1 && !jobsGiven) {
+        line.Command = TCommand::Run;
+        line.InputFile = files.front();
+        return line;
+    }
+    line.Command = TCommand::RunMany;
+    line.InputFiles.assign(files.begin(), files.end());
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/RunCommand.h"
 
+#include "cli/BalanceLines.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/ResultTable.h"
@@ -169,9 +170,14 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
     };
 
     TModelState state;
-    TRunOutcome outcome = RunCalculation(data, state);
-    while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn)
-        outcome = RunCalculation(data, state);
+    TRunOptions options;
+    options.Balance = line.Balance;
+    TRunOutcome outcome = RunCalculation(data, state, options);
+    TBalanceSummary balance = outcome.Balance;
+    while (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn) {
+        outcome = RunCalculation(data, state, options);
+        balance.Merge(outcome.Balance);
+    }
     terminal.EndBar();
 
     switch (outcome.Result) {
@@ -183,6 +189,11 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
         PrintLastSeason(outcome.OutputFileName, state.NrOfIntPoly, out);
         out << "\n";
         PrintResultFiles(outcome.OutputFileName, out);
+        if (line.Balance) {
+            out << "\nBalance file: " << BalanceFileName(input).string() << "\n";
+            for (const std::string& text : BalanceSummaryLines(balance))
+                out << text << "\n";
+        }
         if (stoppedBefore > 0) {
             out << "\n";
             PrintHowToGoOn(line, input, stoppedBefore, stoppedInput, out);

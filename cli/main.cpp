@@ -4,8 +4,11 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitCodes.h"
+#include "cli/ExportCommand.h"
 #include "cli/HelpText.h"
 #include "cli/RunCommand.h"
+#include "cli/RunManyCommand.h"
+#include "cli/VaryCommand.h"
 #include "data/TemporaryFiles.h"
 
 #include <filesystem>
@@ -33,6 +36,14 @@ int Dispatch(int argc, char** argv)
         return RunCheckCommand(line, startFolder, std::cout, std::cerr);
     case TCommand::Run:
         return RunCommand(line, startFolder, std::cout, std::cerr);
+    case TCommand::RunMany:
+        return RunManyCommand(line, startFolder, std::cout, std::cerr);
+    case TCommand::Vary:
+        return VaryCommand(line.Arguments, startFolder, std::cout, std::cerr);
+    case TCommand::Export:
+        return ExportCommand(line.Arguments, startFolder, std::cout, std::cerr);
+    case TCommand::Collect:
+        return CollectCommand(line.Arguments, startFolder, std::cout, std::cerr);
     case TCommand::Invalid:
         break;
     }

@@ -110,3 +110,16 @@ bool NearlyEqual(double a, double b, double tolerance)
 }
 
 } // namespace varnelux
+
+namespace varnelux {
+
+std::string FormatGeneral(double value, int digits)
+{
+    if (value == 0.0)
+        return "0";
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace varnelux

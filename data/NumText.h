@@ -35,6 +35,11 @@ std::string FormatInt(long long value, int width);
 std::string FieldFixed(double value, int width, int decimals);
 std::string FieldInt(long long value, int width);
 
+// A real for a table that other programs read (CSV, JSON): the shortest
+// general form with at most `digits` significant digits and a point ("0.25",
+// "1.5e-05", "-3"); a negative zero is written as "0".
+std::string FormatGeneral(double value, int digits = 6);
+
 // Exact comparison of reals made robust: sums of fractions or durations
 // typed with three decimals differ from the exact value by far less.
 inline constexpr double RealTolerance = 1e-9;

@@ -2,8 +2,8 @@
 // season, one value per internal polygon. Loading keeps the saved copies
 // that other groups' not-applicable rules need (areas A and B, well pumping
 // Gw, irrigation total); storing applies those rules.
+#include "data/GroupDefinitions.h"
 #include "data/GroupFiles.h"
-#include "data/LandUse.h"
 #include "data/NumText.h"
 #include "data/UDataMod.h"
 
@@ -113,43 +113,21 @@ bool TDataMod::LoadSeasonGroup(int fileNumber, int rows)
 
 void TDataMod::ApplySeasonalNotApplicable(int fileNumber)
 {
+    const TGroupDefinition* group = SeasonalGroupOfFile(fileNumber);
+    if (!group)
+        return;
     const size_t n = static_cast<size_t>(std::max(NrOfIntPoly, 0));
-    auto& q = SeasonWork;
-    for (size_t s = 0; s < static_cast<size_t>(NrOfSeasons); ++s)
-        for (size_t i = 0; i < n; ++i) {
-            const double a = ValueOr(SavedA[s], i, 0), b = ValueOr(SavedB[s], i, 0);
-            const bool noA = a <= 0, noB = b <= 0;
-            const bool noU = IndexOr(KfIndex, i, 0) < 1 && UnirrigatedLandAbsent(a, b);
-            auto clear = [&](size_t quantity, bool condition) {
-                if (condition)
-                    q[quantity][s][i] = NotApplicable;
-            };
-            switch (fileNumber) {
-            case 15: // Rain, EpA, EpB, EpU
-                clear(1, noA);
-                clear(2, noB);
-                clear(3, noU);
-                break;
-            case 16: // SiU, SoU, SdA, SdB
-                clear(0, noU);
-                clear(1, noU);
-                clear(2, noA);
-                clear(3, noB);
-                break;
-            case 18: // A, B, Rice A, Rice B
-            case 19: // Lc, Ci, IaA, IaB
-                clear(2, noA);
-                clear(3, noB);
-                break;
-            case 7: // FsA, FsB, FsU
-                clear(0, noA);
-                clear(1, noB);
-                clear(2, noU);
-                break;
-            default:
-                break;
-            }
+    const size_t seasons = static_cast<size_t>(std::clamp(NrOfSeasons, 1, MaxSeasons));
+    for (const TGroupColumn& column : group->Quantities) {
+        if (!column.ClearedOnStore || column.NotApplicable == TNotApplicable::Never)
+            continue;
+        for (size_t s = 0; s < seasons; ++s) {
+            std::vector<double>& values = SeasonWork[static_cast<size_t>(column.WorkRow - 1)][s];
+            for (size_t i = 0; i < n && i < values.size(); ++i)
+                if (NotApplicableHolds(*this, column.NotApplicable, i, s))
+                    values[i] = NotApplicable;
         }
+    }
 }
 
 bool TDataMod::StoreSeasonGroup(int fileNumber, int rows)
@@ -159,6 +137,7 @@ bool TDataMod::StoreSeasonGroup(int fileNumber, int rows)
     rows = std::clamp(rows, 0, static_cast<int>(SeasonWork.size()));
     const size_t n = static_cast<size_t>(std::max(NrOfIntPoly, 0));
     const size_t seasons = static_cast<size_t>(std::clamp(NrOfSeasons, 1, MaxSeasons));
+    const TGroupDefinition* group = SeasonalGroupOfFile(fileNumber);
     for (int q = 0; q < rows; ++q)
         for (size_t s = 0; s < seasons; ++s)
             if (SeasonWork[static_cast<size_t>(q)][s].size() < n)
@@ -175,18 +154,15 @@ bool TDataMod::StoreSeasonGroup(int fileNumber, int rows)
     for (int q = 0; q < rows; ++q)
         for (size_t s = 0; s < seasons; ++s) {
             const std::vector<double>& values = SeasonWork[static_cast<size_t>(q)][s];
-            for (size_t i = 0; i < n; ++i) {
-                const bool drained = IndexOr(KdIndex, i, 0) >= 1;
-                bool notApplicable = false;
-                if (fileNumber == 17 && q == 1) // Frd: drainage reduction needs drains
-                    notApplicable = !drained;
-                else if (fileNumber == 20 && q == 0) // Gu: re-used drainage water needs drains
-                    notApplicable = !drained;
-                else if (fileNumber == 20 && q == 1) // Fw: re-used well water needs pumping
-                    notApplicable = !(ValueOr(SavedGw[s], i, 0) > 0);
-                text += notApplicable ? std::string(NotApplicableEntry)
-                                      : FormatGroupValue(fileNumber, q + 1, values[i]);
-            }
+            // Well and re-use data write their not-applicable entries as " -1 ".
+            const TNotApplicable rule =
+                group && (fileNumber == 17 || fileNumber == 20)
+                    ? group->Quantities.at(static_cast<size_t>(q)).NotApplicable
+                    : TNotApplicable::Never;
+            for (size_t i = 0; i < n; ++i)
+                text += NotApplicableHolds(*this, rule, i, s)
+                            ? std::string(NotApplicableEntry)
+                            : FormatGroupValue(fileNumber, q + 1, values[i]);
             text += '\n';
         }
     if (!WriteGroupText(fileNumber, text))

@@ -21,6 +21,12 @@ namespace varnelux {
 // that a nodal network is being set up, passed on to WriteRelationsFile.
 bool ReadInputFile(TDataMod& data, bool settingUpNetwork);
 
+// The general data and the nodal network of an input file (node numbers,
+// map coordinates, Ki/e, numbers of sides, neighbours and conductivities),
+// read and checked as ReadInputFile does, in a data set of their own; no
+// working file is touched. Throws TFileError naming the file, line and rule.
+TDataMod ReadInputNetwork(const std::filesystem::path& inputFile);
+
 // Joins the working group files of data.DataFolder and the network of the
 // data set into data.SaveFileName. A failure is reported and leaves a
 // previous file of that name as it was.

@@ -172,6 +172,19 @@ std::filesystem::path StagingFolder(const std::filesystem::path& folder)
 
 } // namespace
 
+TDataMod ReadInputNetwork(const std::filesystem::path& inputFile)
+{
+    TTextReader reader(inputFile);
+    TDataMod network;
+    ApplyGeneralHeader(network, ReadGeneralHeader(reader));
+    if (std::string problem = network.GeneralDataProblem(); !problem.empty())
+        throw TFileError("File " + reader.Name() + ", general data: " + problem + ".");
+    ReadOverallGeometry(reader, network);
+    CopyLines(reader, 4, network.NrOfIntPoly); // the internal geometry, checked but not kept
+    ReadConductivityBlock(reader, network);
+    return network;
+}
+
 bool ReadInputFile(TDataMod& data, bool settingUpNetwork)
 {
     const std::filesystem::path file = data.AnnualMode && data.CurrentYear > 1

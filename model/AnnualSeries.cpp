@@ -31,8 +31,10 @@ bool Discontinue(TDataMod& data, TModelState& st, int y, const std::string& outp
 
 } // namespace
 
-bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputName)
+bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputName, bool* inputChanges)
 {
+    if (inputChanges)
+        *inputChanges = false;
     const TFrontEnd& ui = data.FrontEnd;
     const int y = data.CurrentYear, ny = st.NrOfYears;
     if (y >= ny) {
@@ -70,6 +72,8 @@ bool ContinueSeries(TDataMod& data, TModelState& st, const std::string& outputNa
                    "name but with year number attached. When ready use Save General Input button "
                    "on General Input tabsheet.");
         data.AnnualBaseName = AnnualReadFileName(data, y + 1).string();
+        if (inputChanges)
+            *inputChanges = true;
     }
     return true;
 }

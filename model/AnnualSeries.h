@@ -18,7 +18,9 @@ namespace varnelux {
 // the last year: the intermediate message and the questions; the year to
 // come and its input file are set, and the answer is true when it is to be
 // computed (by a new calculation run). After the last year, or when the user
-// ends the series: the closing messages, and false.
-bool ContinueSeries(TDataMod& data, TModelState& state, const std::string& outputName);
+// ends the series: the closing messages, and false. `inputChanges`, when
+// given, tells whether the user wants to change the input before that run.
+bool ContinueSeries(TDataMod& data, TModelState& state, const std::string& outputName,
+                    bool* inputChanges = nullptr);
 
 } // namespace varnelux

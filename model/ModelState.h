@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/BalanceSums.h"
 #include "model/SaltState.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
@@ -89,6 +90,7 @@ struct TModelState {
     TIntArray RootZoneMixed;        // 1 once the root zone of keys 1–4 is mixed for its key
 
     std::vector<TSeasonSums> Sums;  // daily steps of the running season added up
+    std::vector<TBalanceSums> BalanceSums; // the same for a balance report; empty without one
 
     // ---- Water balances and groundwater flow (WaterBalance.h, GroundwaterFlow.h)
     TWaterBalanceState Water;

@@ -16,6 +16,8 @@
 
 namespace varnelux {
 
+class TBalanceReport;
+
 class TResultFile {
 public:
     // Opens the temporary file beside `target`; with `append` it starts as a
@@ -47,6 +49,7 @@ struct TResultFiles {
     TResultFile Frs;   // farmers'-responses file, opened by the first response
     char DecimalSeparator = '.';
     std::string OutputFileName; // full name printed in every block
+    TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
 
     // Opens the three files named after `inputFile` with their own extensions.
     void Open(const std::filesystem::path& inputFile, bool append, char separator);

@@ -24,7 +24,7 @@ TRunOutcome Failed(TRunResult result, std::vector<std::string> lines)
     return outcome;
 }
 
-TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
+TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files, TBalanceReport* balance)
 {
     const TFrontEnd& ui = data.FrontEnd;
     ui.Wait(" Checking data ");
@@ -46,6 +46,10 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     if (progressBar)
         ui.SetProgress(20);
     PrepareWaterBalance(st);
+    if (balance) {
+        balance->Open(data.SaveFileName, data.CurrentYear > 0);
+        files.Balance = balance;
+    }
     if (data.CurrentYear <= 0)
         InitialCalculation(data, st, files);
     else
@@ -73,6 +77,10 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
 
     files.Commit();
     TRunOutcome outcome;
+    if (balance) {
+        balance->Commit();
+        outcome.Balance = balance->Summary();
+    }
     outcome.OutputFileName = files.OutputFileName;
     const std::string shortName = std::filesystem::path(files.OutputFileName).filename().string();
     if (!st.AnnualMode)
@@ -83,7 +91,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
         st.WarningsPresent = false;
     }
     if (st.AnnualMode)
-        outcome.SeriesGoesOn = ContinueSeries(data, st, shortName);
+        outcome.SeriesGoesOn = ContinueSeries(data, st, shortName, &outcome.InputChangesWanted);
     return outcome;
 }
 
@@ -106,30 +114,36 @@ std::string OwnResultProblem(const std::filesystem::path& input)
 
 } // namespace
 
-TRunOutcome RunCalculation(TDataMod& data, TModelState& st)
+TRunOutcome RunCalculation(TDataMod& data, TModelState& st, const TRunOptions& options)
 {
     const std::string ownResult = OwnResultProblem(data.SaveFileName);
     if (!ownResult.empty())
         return Failed(TRunResult::FileError, {ownResult});
     TRunLock lock;
     TResultFiles files;
+    TBalanceReport balance;
     TRunOutcome outcome;
     try {
         if (!lock.Acquire(data.SaveFileName))
             return Failed(TRunResult::FileError,
                           {"Another run of " + data.SaveFileName + " is in progress; this run is not started "
                            "and leaves that run's files alone. Run it again when the other has finished."});
-        outcome = Calculate(data, st, files);
+        outcome = Calculate(data, st, files, options.Balance ? &balance : nullptr);
     } catch (const TFileError& error) {
         outcome = Failed(TRunResult::FileError, {error.what()});
     } catch (...) {
         // Out of memory, or an interrupt of the front end: nothing half-written stays.
         files.Discard();
+        balance.Discard();
+        st.BalanceSums.clear();
         data.FrontEnd.WaitClear();
         throw;
     }
-    if (outcome.Result != TRunResult::Completed)
+    st.BalanceSums.clear();
+    if (outcome.Result != TRunResult::Completed) {
         files.Discard();
+        balance.Discard();
+    }
     data.FrontEnd.WaitClear();
     return outcome;
 }

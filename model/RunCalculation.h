@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/BalanceReport.h"
 #include "model/ModelState.h"
 
 #include <string>
@@ -24,6 +25,14 @@ struct TRunOutcome {
     std::vector<std::string> ErrorLines;  // the lines of "error.lst", or the file error
     std::string OutputFileName;           // the output file, full path
     bool SeriesGoesOn = false;            // a series awaits the run of its next year
+    bool InputChangesWanted = false;      // … after the user changed its input
+    TBalanceSummary Balance;              // the largest residuals, with options.Balance
+};
+
+struct TRunOptions {
+    // Also write the water and salt balance NAME.bal.csv beside the input
+    // file, put in place with the result files.
+    bool Balance = false;
 };
 
 // Runs data.SaveFileName: the data test writes "error.lst" in data.StartFolder
@@ -34,6 +43,6 @@ struct TRunOutcome {
 // when the run succeeds; a failed run removes only what it created. After a
 // year of a series the questions between the years are asked; when the
 // series goes on, the next call computes the next year.
-TRunOutcome RunCalculation(TDataMod& data, TModelState& state);
+TRunOutcome RunCalculation(TDataMod& data, TModelState& state, const TRunOptions& options = {});
 
 } // namespace varnelux

@@ -1,5 +1,6 @@
 #include "model/SaltBalance.h"
 
+#include "model/BalanceReport.h"
 #include "model/SaltStep.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void SaltBalance(TModelState& m, int s, int p)
                  // IaA and IaB already hold the re-used and the well water.
                  m.IaA[s][p], m.IaB[s][p], m.SiU[s][p],
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
+    if (!m.BalanceSums.empty())
+        AddBalanceStep(st, ci);
     const double below = w.Gqo[p] + gw + w.Gd[p] - w.Gqi[p];
     if (w.Dw[p] < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;

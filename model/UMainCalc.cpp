@@ -1,5 +1,6 @@
 #include "model/UMainCalc.h"
 
+#include "model/BalanceReport.h"
 #include "model/GroundwaterFlow.h"
 #include "model/OutputBlock.h"
 #include "model/ResultRecords.h"
@@ -295,6 +296,8 @@ bool TTimeLoop::RunSeason(int y, int s)
 {
     ToDailyRates(st_, s);
     ClearSeasonSums(st_);
+    if (files_.Balance)
+        files_.Balance->SeasonStart(st_, s);
     for (int p = st_.NrOfIntPoly + 1; p <= st_.TotNrOfPoly; ++p)
         st_.Hw[p] = st_.ExtHw[s][p];
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
@@ -337,6 +340,8 @@ bool TTimeLoop::SeasonEnd(int y, int s)
     bool keyCheck = false;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
         SeasonTotals(st_, s, p);
+        if (files_.Balance)
+            files_.Balance->SeasonEnd(st_, label, s, p);
         if (written || st_.Kf[p] == 1)
             IrrigationIndicators(st_, p, s);
         st_.AvC[p] = AverageRootZoneSalinity(st_, p);

@@ -11,8 +11,9 @@ WHAT=${1:-all}
 LOG=${2:-build/install.log}
 PACKAGES="g++ cmake ninja-build make nlohmann-json3-dev"
 QT="qt6-base-dev qt6-svg-dev"
-# clang and its runtime libraries build the fuzz harnesses (libFuzzer).
-FUZZ="clang libclang-rt-14-dev"
+# clang and its runtime libraries build the fuzz harnesses (libFuzzer);
+# parallel (GNU parallel): the test of many variant runs on one workstation.
+FUZZ="clang libclang-rt-14-dev parallel"
 case "$WHAT" in
   engine) ;;
   gui) PACKAGES="$PACKAGES $QT" ;;

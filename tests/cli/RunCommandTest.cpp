@@ -4,6 +4,7 @@
 
 #include "model/UDataTest.h"
 #include "tests/model/OutputParse.h"
+#include "tests/cli/CalcProgram.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/ProgramRun.h"
 
@@ -14,28 +15,6 @@
 #include <sstream>
 
 namespace varnelux::testing {
-namespace {
-
-std::string Grid()
-{
-    return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
-}
-
-// The grid with conductivities far too large for polygons of one hectare.
-std::string UnstableGrid()
-{
-    std::string text = Grid();
-    for (size_t at = text.find("   2.000  -1.000"); at != std::string::npos; at = text.find("   2.000  -1.000", at))
-        text.replace(at, 16, "   9000.000  -1.000");
-    return text;
-}
-
-bool NoTemporaryFiles(const std::filesystem::path& folder)
-{
-    return RunLeftovers(folder).empty();
-}
-
-} // namespace
 
 std::vector<std::string> Words(const std::string& line)
 {
@@ -138,8 +117,11 @@ TEST(RunCommand, UsageAndFileErrorsExitTwoWithOneLine)
     struct Case { const char* arguments; const char* line; };
     const Case cases[] = {
         {"", "varnelux-calc: no input file given (see varnelux-calc --help)"},
-        {"grid.inp other.inp", "varnelux-calc: give one input file only (see varnelux-calc --help)"},
         {"--until-year 0 grid.inp", "varnelux-calc: --until-year needs a year from 1 to 99 (see varnelux-calc --help)"},
+        {"--check grid.inp other.inp", "varnelux-calc: --check takes one input file only (see varnelux-calc --help)"},
+        {"-j 0 grid.inp other.inp",
+         "varnelux-calc: -j needs a whole number of runs from 1 to 1024, not \"0\" (see varnelux-calc --help)"},
+        {"grid.inp -j", "varnelux-calc: -j needs a number of runs (see varnelux-calc --help)"},
         {"--fast grid.inp", "varnelux-calc: unknown option --fast (see varnelux-calc --help)"},
         {"missing.inp", "varnelux-calc: the input file missing.inp cannot be read: No such file or directory"},
     };
