@@ -36,22 +36,6 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 
 } // namespace
 
-double AverageRootZoneSalinity(const TModelState& st, int p)
-{
-    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
-    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
-    switch (st.Kr[p]) {
-    case 1: return uc * crU + (1 - uc) * crA;
-    case 2: return ac * crA + (1 - ac) * crB;
-    case 3: return bc * crB + (1 - bc) * crA;
-    case 4: return crA;
-    case 5: return ac * crA + bc * crB + (1 - ac - bc) * cStar;
-    case 6: return ac * crA + uc * crU + (1 - ac - uc) * cStar;
-    case 7: return bc * crB + uc * crU + (1 - bc - uc) * cStar;
-    default: return ac * crA + bc * crB + uc * crU + (1 - ac - bc - uc) * cStar; // 0 and 10
-    }
-}
-
 double TransitionZoneSalinity(const TModelState& m, int p)
 {
     return m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
