@@ -28,15 +28,16 @@ inline double TopLayerThickness(const TLayers& l, double Hw)
 // Salinity of the water that a neighbour sends through its transition zone,
 // times the leaching efficiency of that zone: the zone below the drains
 // where the neighbour has drains, its one transition zone otherwise.
-inline double TopLayerOutflowSalt(const TModelState& S, int n)
+// A boundary polygon sends its aquifer water through both layers.
+inline double TopLayerOutflowSalt(const TModelState& S, int n, bool boundary)
 {
-    if (n > S.NrOfIntPoly) return S.Cqf[n];
+    if (boundary) return S.Cqf[n];
     return (S.Kd[n] == 1 ? S.Cxb[n] : S.Cxf[n]) * S.Flx[n];
 }
 
-inline double AquiferOutflowSalt(const TModelState& S, int n)
+inline double AquiferOutflowSalt(const TModelState& S, int n, bool boundary)
 {
-    return n > S.NrOfIntPoly ? S.Cqf[n] : S.Cqf[n] * S.Flq[n];
+    return boundary ? S.Cqf[n] : S.Cqf[n] * S.Flq[n];
 }
 
 // Head of the aquifer: the confined head where a semi-confining layer
@@ -70,7 +71,8 @@ void HorizontalFlows(TModelState& S, int p)
         if (n == 0) continue;
         const double HwN = S.Hw[n];
         double DtN, DqN, HaqN;
-        if (n > internal) {
+        const bool boundary = n > internal;
+        if (boundary) {
             // A boundary polygon, phreatic, with its aquifer top taken at p's
             // aquifer thickness above its own bottom.
             const double Zn = side.BoundaryAquiferTop;
@@ -91,13 +93,13 @@ void HorizontalFlows(TModelState& S, int p)
             Gto -= Qt * perArea;
         } else {
             Gti += Qt * perArea;
-            saltTop += Qt * perArea * TopLayerOutflowSalt(S, n);
+            saltTop += Qt * perArea * TopLayerOutflowSalt(S, n, boundary);
         }
         if (HaqN <= Haq) {
             Gqo -= Qq * perArea;
         } else {
             Gqi += Qq * perArea;
-            saltAq += Qq * perArea * AquiferOutflowSalt(S, n);
+            saltAq += Qq * perArea * AquiferOutflowSalt(S, n, boundary);
         }
     }
     W.Gti[p] = Gti;

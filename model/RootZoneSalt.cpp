@@ -119,7 +119,9 @@ struct TPermanentPair {
     double Pc;
 };
 
-void OnePermanent(TSaltStep& st, const TPermanentPair& k)
+// Inline in the key switch: keys 1–3 take it every step, and the pair it
+// works on then lives in the caller's registers, not in memory.
+[[gnu::always_inline]] inline void OnePermanent(TSaltStep& st, const TPermanentPair& k)
 {
     TModelState& m = st.m;
     const TWaterBalanceState& w = st.w;

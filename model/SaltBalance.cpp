@@ -35,31 +35,7 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
     }
 }
 
-// Salinity of drain water from above and below drain level, as the drained
-// layers give it up (dS/m).
-double DrainWaterSalinity(const TModelState& m, int p, double ca, double cb)
-{
-    const TWaterBalanceState& w = m.Water;
-    return m.Kd[p] == 1 && w.Gd[p] > 1e-7 ? (w.Ga[p] * ca + w.Gb[p] * cb) * m.Flx[p] / w.Gd[p] : 0.0;
-}
-
 } // namespace
-
-double AverageRootZoneSalinity(const TModelState& st, int p)
-{
-    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
-    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
-    switch (st.Kr[p]) {
-    case 1: return uc * crU + (1 - uc) * crA;
-    case 2: return ac * crA + (1 - ac) * crB;
-    case 3: return bc * crB + (1 - bc) * crA;
-    case 4: return crA;
-    case 5: return ac * crA + bc * crB + (1 - ac - bc) * cStar;
-    case 6: return ac * crA + uc * crU + (1 - ac - uc) * cStar;
-    case 7: return bc * crB + uc * crU + (1 - bc - uc) * cStar;
-    default: return ac * crA + bc * crB + uc * crU + (1 - ac - bc - uc) * cStar; // 0 and 10
-    }
-}
 
 double TransitionZoneSalinity(const TModelState& m, int p)
 {
@@ -107,52 +83,64 @@ void SaltBalance(TModelState& m, int s, int p)
     TWaterBalanceState& w = m.Water;
     m.CrU[p] = StepStartSalinityOfU(m, p);
 
+    // The polygon's values that this routine reads more than once, taken
+    // into locals before anything of the step is written: none of them
+    // changes before the zone balances below.
+    const bool drained = m.Kd[p] == 1;
+    const double flx = m.Flx[p], flq = m.Flq[p], cqf = m.Cqf[p];
+    const double ga = w.Ga[p], gb = w.Gb[p], gd = w.Gd[p];
+    const double gqi = w.Gqi[p], gqo = w.Gqo[p], leak = w.L[p], dw = w.Dw[p];
+    // Salinity of the drain water from above and below drain level, as the
+    // drained layers give it up (dS/m).
+    const bool drainsRun = drained && gd > 1e-7;
+    auto drainWater = [&](double ca, double cb) { return drainsRun ? (ga * ca + gb * cb) * flx / gd : 0.0; };
+
     const double A = m.A[s][p], B = m.B[s][p], U = 1.0 - A - B;
     const double gw = m.Gw[s][p], gu = m.Gu[s][p];
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
-    const double up = std::max(0.0, w.L[p]), down = std::max(0.0, -w.L[p]);
-    const double cx = TransitionZoneSalinity(m, p);
-    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * m.Flq[p] * m.Cqf[p], w.Gti[p] + up, 0.0, cx);
-    w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * m.Flx[p] * cx, w.Gqi[p] + down, 0.0, m.Cqf[p]);
+    const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
+    const double cxa = m.Cxa[p], cxb = m.Cxb[p];
+    const double cx = drained ? cxb : m.Cxf[p];
+    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * flq * cqf, w.Gti[p] + up, 0.0, cx);
+    w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * flx * cx, gqi + down, 0.0, cqf);
 
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
-    const double cw = gw > 0.0 ? m.Flq[p] * m.Cqf[p] : 0.0;
+    const double cw = gw > 0.0 ? flq * cqf : 0.0;
     const double wellIrr = m.Fw[s][p] * gw;
     const double canal = m.It[s][p] - gu - wellIrr;
     const double irrigation = canal + wellIrr + gu;
     double ci = m.Cic[s][p];
     if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
-        ci = (canal * ci + wellIrr * cw + gu * DrainWaterSalinity(m, p, m.Cxa[p], m.Cxb[p])) / irrigation;
+        ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
 
     const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
-    TSaltStep st{m, w, s, p, A, B, U, ci, m.Kd[p] == 1 ? m.Cxa[p] : m.Cxf[p],
+    TSaltStep st{m, w, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
                  // IaA and IaB already hold the re-used and the well water.
                  m.IaA[s][p], m.IaB[s][p], m.SiU[s][p],
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     if (!m.BalanceSums.empty())
         AddBalanceStep(st, ci);
-    const double below = w.Gqo[p] + gw + w.Gd[p] - w.Gqi[p];
-    if (w.Dw[p] < 0.0)
+    const double below = gqo + gw + gd - gqi;
+    if (dw < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
 
     // Standing water meets the root zone of this season's land under key 0,
     // elsewhere the polygon's average.
-    const double avCr = m.Kr[p] == 0 ? A * m.CrA[p] + B * m.CrB[p] + U * m.CrU[p]
-                                     : AverageRootZoneSalinity(m, p);
+    const double avCr = m.Kr[p] == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
     SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 
-    const double net = w.Gqi[p] + m.Qinf[p] - w.Gqo[p] - gw - m.Qout[p];
+    const double net = gqi + m.Qinf[p] - gqo - gw - m.Qout[p];
     st.NetIn = std::max(0.0, net);
     st.NetOut = std::max(0.0, -net);
-    if (m.Kd[p] == 1)
+    if (drained)
         DrainedZoneSalt(st);
     else
         TransitionZoneSalt(st);
-    const double cd = DrainWaterSalinity(m, p, st.MeanCxa, st.MeanCxb);
+    const double cd = drainWater(st.MeanCxa, st.MeanCxb);
     AquiferSalt(st);
 
     w.Ci[p] = ci;

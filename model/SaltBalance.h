@@ -48,7 +48,23 @@ void SaltBalance(TModelState& m, int s, int p);
 
 // Average root-zone salinity of polygon p (dS/m), weighting the salinities of
 // the land classes its rotation key keeps apart by their permanent fractions.
-double AverageRootZoneSalinity(const TModelState& state, int p);
+// Inline in every caller: the daily salt step needs it for every polygon, and
+// a call there costs more than the switch itself.
+[[gnu::always_inline]] inline double AverageRootZoneSalinity(const TModelState& st, int p)
+{
+    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
+    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
+    switch (st.Kr[p]) {
+    case 1: return uc * crU + (1 - uc) * crA;
+    case 2: return ac * crA + (1 - ac) * crB;
+    case 3: return bc * crB + (1 - bc) * crA;
+    case 4: return crA;
+    case 5: return ac * crA + bc * crB + (1 - ac - bc) * cStar;
+    case 6: return ac * crA + uc * crU + (1 - ac - uc) * cStar;
+    case 7: return bc * crB + uc * crU + (1 - bc - uc) * cStar;
+    default: return ac * crA + bc * crB + uc * crU + (1 - ac - bc - uc) * cStar; // 0 and 10
+    }
+}
 
 // The salinity of the transition zone where ground water enters and leaves
 // it: below the drains where there are drains (Cxb), else Cxf (dS/m).

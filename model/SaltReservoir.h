@@ -11,14 +11,15 @@ namespace varnelux {
 // The mean is (C0 + C)/2 while salt comes in; while salt leaves it is the
 // geometric mean √(C0·C), with C0 ≤ 0 raised to 0.001 and C ≤ 0 falling back
 // to 0.1·C0, which keeps concentrations positive. With the zero guard a
-// reservoir that starts or ends at exactly 0 gets the mean 0. Inline: it runs
-// several times per polygon and daily step.
+// reservoir that starts or ends at exactly 0 gets the mean 0. Always inline:
+// it runs several times per polygon and daily step, and a call there makes
+// the caller load every value of the step again after it.
 struct TReservoirStep {
     double C;
     double Mean;
 };
 
-inline TReservoirStep UpdateReservoir(double c0, double dS, double perWater, bool zeroGuard)
+[[gnu::always_inline]] inline TReservoirStep UpdateReservoir(double c0, double dS, double perWater, bool zeroGuard)
 {
     double c = c0 + dS * perWater;
     if (zeroGuard && (c == 0.0 || c0 == 0.0))

@@ -203,10 +203,18 @@ private:
     bool SeasonEnd(int y, int s);
     void WellWarning(int s, int p);
 
+    // The levels a sound step stays within, fixed by the profile of each
+    // internal polygon (SL, BL) for the whole run.
+    struct TLevelBounds {
+        double Low, High, LargestStep;
+    };
+    void SetLevelBounds();
+
     TDataMod& data_;
     TModelState& st_;
     TResultFiles& files_;
     TRunErrors errors_;
+    std::vector<TLevelBounds> bounds_;
     bool stop_ = false;
     bool firstProgressShown_ = false;
     bool secondProgressShown_ = false;
@@ -242,7 +250,7 @@ void TTimeLoop::Step(int y, int s, int p)
     TWaterBalanceState& w = st_.Water;
     SeasonSetup(st_, p, s);
     // Drain water re-used for irrigation cannot exceed what the drains give.
-    if (!st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && y == 1 && w.Gd[p] < st_.Gu[s][p]) {
+    if (y == 1 && !st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && w.Gd[p] < st_.Gu[s][p]) {
         LowerReuse(st_, s, p, w.Gd[p]);
         // The root zone of this step gets the water that is there.
         SeasonSetup(st_, p, s);
@@ -267,13 +275,20 @@ void TTimeLoop::Step(int y, int s, int p)
 // moves by more than half the soil profile in one day, or that leaves the
 // profile by ten times its thickness can only come from that: the run stops
 // at once, before such numbers reach a result file.
+void TTimeLoop::SetLevelBounds()
+{
+    bounds_.assign(static_cast<size_t>(st_.NrOfIntPoly) + 1, {});
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
+        const double profile = st_.SL[p] - st_.BL[p];
+        bounds_[p] = {st_.BL[p] - 10 * profile - 100, st_.SL[p] + 10 * profile + 100, 0.5 * profile + 1};
+    }
+}
+
 bool TTimeLoop::MoveWaterTables(int y, int s)
 {
     bool stable = true;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-        const double profile = st_.SL[p] - st_.BL[p];
-        const double low = st_.BL[p] - 10 * profile - 100, high = st_.SL[p] + 10 * profile + 100;
-        const double largestStep = 0.5 * profile + 1;
+        const auto [low, high, largestStep] = bounds_[p];
         const double hw = st_.Hw[p], hq = st_.Hq[p];
         MoveHeads(st_, p);
         const double dHw = st_.Hw[p] - hw;
@@ -388,6 +403,7 @@ TErrorListCheck TTimeLoop::Run()
     }
     StartRootZoneMix(st_);
     PrepareSaltBalance(st_);
+    SetLevelBounds();
     PrepareFarmersResponses(st_);
 
     const int first = st_.AnnualMode ? data_.CurrentYear : 1;
