@@ -3,10 +3,16 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+
+// The pictures kept as files (the icon) are compiled into the program; the
+// library that holds them must be told to register them.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(varnelux);
+}
 
 namespace varnelux::app {
 
@@ -149,46 +155,10 @@ void DrawProfile(QPainter& p, const QRectF& r, bool withLabels)
 
 } // namespace
 
-QImage ProgramIconImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.16, s * 0.16);
-    p.setClipPath(frame);
-    p.fillRect(QRectF(0, 0, s, s * 0.42), Sky);
-    p.fillRect(QRectF(0, s * 0.42, s, s * 0.2), RootZone);
-    p.fillRect(QRectF(0, s * 0.62, s, s * 0.38), Aquifer);
-    // A polygon network over the land, internal nodes white.
-    p.setPen(QPen(QColor(40, 40, 40), std::max(1.0, s / 40)));
-    const QPointF a(s * 0.22, s * 0.3), b(s * 0.5, s * 0.16), c(s * 0.78, s * 0.3), d(s * 0.5, s * 0.44);
-    p.drawLine(a, b);
-    p.drawLine(b, c);
-    p.drawLine(c, d);
-    p.drawLine(d, a);
-    p.drawLine(b, d);
-    p.setBrush(Qt::white);
-    for (const QPointF& node : {a, b, c, d})
-        p.drawEllipse(node, s * 0.055, s * 0.055);
-    // The water table.
-    p.setPen(QPen(Water, std::max(1.5, s / 28)));
-    p.drawLine(QPointF(0, s * 0.55), QPointF(s, s * 0.55));
-    p.setClipping(false);
-    p.setPen(QPen(QColor(30, 60, 100), std::max(1.0, s / 48)));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(frame);
-    return image;
-}
-
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
+    InitResources();
+    return QIcon(QStringLiteral(":/varnelux/varnelux.svg"));
 }
 
 QStringList IntroText()
