@@ -353,38 +353,29 @@ void TMainForm::BindFrontEnd()
 
 ui::TFileDialogSpec TMainForm::DialogSpec(TDialogKind kind) const
 {
+    struct TKind {
+        TDialogKind Kind;
+        const char* Caption;
+        const char* Filter;
+        const char* Extension;
+    };
+    static const TKind kinds[] = {
+        {TDialogKind::InputOpen, "Open input", "Input files (*.inp)", "inp"},
+        {TDialogKind::InputSave, "Save input", "Input files (*.inp)", "inp"},
+        {TDialogKind::OutputOpen, "Open output", "Output files (*.out)", "out"},
+        {TDialogKind::GraphOpen, "Open picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GraphSave, "Save picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GroupOpen, "Open group file", "Text files (*.prn)", "prn"},
+        {TDialogKind::GroupSave, "Save group file", "Text files (*.prn)", "prn"},
+    };
     ui::TFileDialogSpec spec;
     spec.Folder = DialogFolder;
-    switch (kind) {
-    case TDialogKind::InputOpen:
-        spec.Caption = QStringLiteral("Open input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::InputSave:
-        spec.Caption = QStringLiteral("Save input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::OutputOpen:
-        spec.Caption = QStringLiteral("Open output");
-        spec.Filter = QStringLiteral("Output files (*.out)");
-        spec.DefaultExt = QStringLiteral("out");
-        break;
-    case TDialogKind::GraphOpen:
-    case TDialogKind::GraphSave:
-        spec.Caption = kind == TDialogKind::GraphOpen ? QStringLiteral("Open picture") : QStringLiteral("Save picture");
-        spec.Filter = QStringLiteral("Image files (*.bmp)");
-        spec.DefaultExt = QStringLiteral("bmp");
-        break;
-    case TDialogKind::GroupOpen:
-    case TDialogKind::GroupSave:
-        spec.Caption = kind == TDialogKind::GroupOpen ? QStringLiteral("Open group file")
-                                                      : QStringLiteral("Save group file");
-        spec.Filter = QStringLiteral("Text files (*.prn)");
-        spec.DefaultExt = QStringLiteral("prn");
-        break;
-    }
+    for (const TKind& k : kinds)
+        if (k.Kind == kind) {
+            spec.Caption = QString::fromLatin1(k.Caption);
+            spec.Filter = QString::fromLatin1(k.Filter);
+            spec.DefaultExt = QString::fromLatin1(k.Extension);
+        }
     return spec;
 }
 
