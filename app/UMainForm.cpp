@@ -408,6 +408,8 @@ void TMainForm::StartSteps()
 
 void TMainForm::Restart_ButtonClick()
 {
+    if (running_)
+        return;
     const fs::path folder = FolderExists(DataMod.DataFolder) ? DataMod.DataFolder : DataMod.StartFolder;
     TDataMod::DeleteGroupFilesIn(folder);
     StartSteps();
@@ -736,9 +738,10 @@ void TMainForm::RunInWindow()
 {
     running_ = true;
     State.RunDone = true;
-    // The window takes no input while the run goes on; its boxes still do.
-    PageControl1->setEnabled(false);
-    menuBar()->setEnabled(false);
+    // The run holds the window: its pauses repaint but take no input, and
+    // its questions are modal boxes; the handlers refuse to start while
+    // `running_` is set. The controls stay as they are, so the wait box
+    // can be read.
     ShowWait(true);
     emit RunStarting();
     TRunOutcome outcome;
@@ -750,8 +753,6 @@ void TMainForm::RunInWindow()
             break;
         ShowWait(true);
     }
-    PageControl1->setEnabled(true);
-    menuBar()->setEnabled(true);
     Progress_Bar->hide();
     running_ = false;
     if (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn && inputChanges) {
@@ -782,6 +783,8 @@ void TMainForm::ReadFileForNextYear()
 
 void TMainForm::ReturnToInput()
 {
+    if (running_)
+        return;
     State.PolySubState = TPolySubState::ToGroupSelection;
     PageControl1->SetSheetVisible(GeneralInput_TabSheet, true);
     State.OutputShown = false;
