@@ -159,6 +159,12 @@ public:
     // progress bar, the pauses and the boxes.
     void RunInWindow();
     bool RunInProgress() const { return running_; }
+    // Between the years of a series with annual input changes: another
+    // input file cannot be opened until the series ends.
+    bool SeriesInProgress() const { return DataMod.AnnualMode && DataMod.CurrentYear > 0; }
+    // The input of year 2 or later of a series: saved without a dialog as the
+    // series' file with the year number. Year 1 is saved as a first save.
+    bool LaterYearOfSeries() const { return DataMod.AnnualMode && DataMod.CurrentYear > 1; }
 
     // Tab sub-states: the main form's part (tabs, "&InputOpen", status text);
     // the tab's unit shows its panels on the signals.
