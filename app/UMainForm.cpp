@@ -469,6 +469,8 @@ void TMainForm::SetPolySubState(TPolySubState subState)
         PageControl1->SetSheetVisible(sheet, !editing);
     PageControl1->SetSheetVisible(SeasonalInput_TabSheet, subState == TPolySubState::ToGroupSelection);
     InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    // A group in the grid is saved or cancelled first.
+    InputSave_Action->setEnabled(!editing);
     switch (subState) {
     case TPolySubState::ToSetUpNetwork:
         SetStatus(QStringLiteral(
@@ -493,6 +495,7 @@ void TMainForm::SetSeasonSubState(TSeasonSubState subState)
                            Output_TabSheet, Graphics_TabSheet})
         PageControl1->SetSheetVisible(sheet, !editing);
     InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    InputSave_Action->setEnabled(!editing);
     SetStatus(editing ? QStringLiteral("Use \"Save group\" to save the group data.")
                       : QStringLiteral("Select the data group to be edited. To save all data or perform calculations "
                                        "use \"Save/calculate\" on the General Input tabsheet"));
