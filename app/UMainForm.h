@@ -27,6 +27,16 @@
 //     does its own part first and emits afterwards.
 // The placeholder definitions of these functions show that the content is
 // not available yet; the owning unit replaces the whole .cpp file.
+// What the main form leaves to the sheets' units: the polygonal tab's
+// one-time normalising passes (State.DrainagePassDone, AquiferPassDone) and
+// the seasonal tab's loading of its groups when shown (on SheetShown), the
+// panels of the sub-states (on PolySubStateChanged, SeasonSubStateChanged),
+// releasing the grids before a run (RunStarting), showing the errors or
+// loading the output after it (RunEnded), clearing the results (ReturnedToInput);
+// a unit that stores a data group calls MarkModified(); "Show symbols",
+// "Kr Help", "First aid", "Show network map" and "Go to input" buttons call
+// ShowInputSymbols(), KrHelp_ButtonClick(), NodalHelp_ButtonClick(),
+// ShowNetworkMap() and ReturnToInput().
 // Windows of other units are reached the same way through one function each
 // (ShowNetworkMapWindow in network/qt/UNetworkForm.h).
 // Add members and signals here as needed; do not rename the existing ones.
