@@ -221,6 +221,11 @@ signals:
     void SeasonSubStateChanged(varnelux::TSeasonSubState subState);
     // The general input tab was shown: output selections are reset.
     void GeneralInputShown();
+    // "Save general input" wrote Name0 and brought the polygonal tab to the
+    // front: with polygons to add (DataMod.NrAdded > 0) or remove
+    // (DataMod.RemovalMode) the "Overall" group is to be opened; with
+    // DataMod.SeasonChange ≠ 0 the season change is to be carried out.
+    void GeneralInputSaved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

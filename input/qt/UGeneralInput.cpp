@@ -567,8 +567,22 @@ bool TGeneralInput::SaveGeneralInput()
         form_.SetPolySubState(TPolySubState::ToGroupSelection);
     SetSaveCaption(SaveAllCaption);
     form_.StatusInputPresent();
+    if (state.InputPresent && d.NrAdded > 0) {
+        Message("You wish to add polygons.  Please complete the additional data at the bottom of the following "
+                "overall data group table and adjust the internal/external (Ki/e) index where needed to obtain "
+                "proper nodal network relations.");
+    } else if (state.InputPresent && d.NrRemoved > 0) {
+        d.RemovalMode = true;
+        d.NrBeforeRemoval = d.TotNrOfPoly;
+        Message("You wish to remove polygons.  Enter the value -1 in the last (Ki/e index) column of the following "
+                "overall data group table precisely on the lines of the node numbers to be removed.  Also, adjust "
+                "the internal/external node settings (1 resp.2) where required");
+    }
     form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, true);
     form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+    // The polygonal tab's unit opens "Overall" for adding or removing
+    // polygons and carries out a change of the number of seasons.
+    emit form_.GeneralInputSaved();
     return true;
 }
 

@@ -245,6 +245,26 @@ TEST_F(WorkflowTest, SaveGeneralInputOfANewDataSetReappliesEveryRule)
               "Select whether to enter nodal network data independently or to use the guidance menu");
 }
 
+TEST_F(WorkflowTest, PolygonsToAddLeadThroughSaveGeneralInputToTheOverallGroup)
+{
+    OpenExample();
+    input::TGeneralInput& general = *Form().GeneralInput;
+    general.NrAdded_Edit->setText("2");
+    general.NrAdded_EditChange();
+    EXPECT_EQ(general.InputSave_Button->text(), "Save general input");
+    EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().PolygonalInput_TabSheet));
+    QSignalSpy saved(&Form(), &app::TMainForm::GeneralInputSaved);
+    Dialogs->Shown.clear();
+    general.InputSave_Button->click();
+    EXPECT_EQ(Dialogs->Shown.value(0), "The general input data were saved. Please continue to the next phase: "
+                                       "polygonal (nodal) network construction");
+    EXPECT_TRUE(Dialogs->Shown.value(1).startsWith("You wish to add polygons."));
+    EXPECT_EQ(Form().DataMod.NrAdded, 2);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(Form().PageControl1->ActivePage(), Form().PolygonalInput_TabSheet);
+    EXPECT_EQ(general.InputSave_Button->text(), "Save all/calculate");
+}
+
 TEST_F(WorkflowTest, LeavingASeasonBoxWithATooLongSeasonPutsTheStoredDurationBack)
 {
     input::TGeneralInput& general = *Form().GeneralInput;
