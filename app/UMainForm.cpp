@@ -353,38 +353,29 @@ void TMainForm::BindFrontEnd()
 
 ui::TFileDialogSpec TMainForm::DialogSpec(TDialogKind kind) const
 {
+    struct TKind {
+        TDialogKind Kind;
+        const char* Caption;
+        const char* Filter;
+        const char* Extension;
+    };
+    static const TKind kinds[] = {
+        {TDialogKind::InputOpen, "Open input", "Input files (*.inp)", "inp"},
+        {TDialogKind::InputSave, "Save input", "Input files (*.inp)", "inp"},
+        {TDialogKind::OutputOpen, "Open output", "Output files (*.out)", "out"},
+        {TDialogKind::GraphOpen, "Open picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GraphSave, "Save picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GroupOpen, "Open group file", "Text files (*.prn)", "prn"},
+        {TDialogKind::GroupSave, "Save group file", "Text files (*.prn)", "prn"},
+    };
     ui::TFileDialogSpec spec;
     spec.Folder = DialogFolder;
-    switch (kind) {
-    case TDialogKind::InputOpen:
-        spec.Caption = QStringLiteral("Open input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::InputSave:
-        spec.Caption = QStringLiteral("Save input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::OutputOpen:
-        spec.Caption = QStringLiteral("Open output");
-        spec.Filter = QStringLiteral("Output files (*.out)");
-        spec.DefaultExt = QStringLiteral("out");
-        break;
-    case TDialogKind::GraphOpen:
-    case TDialogKind::GraphSave:
-        spec.Caption = kind == TDialogKind::GraphOpen ? QStringLiteral("Open picture") : QStringLiteral("Save picture");
-        spec.Filter = QStringLiteral("Image files (*.bmp)");
-        spec.DefaultExt = QStringLiteral("bmp");
-        break;
-    case TDialogKind::GroupOpen:
-    case TDialogKind::GroupSave:
-        spec.Caption = kind == TDialogKind::GroupOpen ? QStringLiteral("Open group file")
-                                                      : QStringLiteral("Save group file");
-        spec.Filter = QStringLiteral("Text files (*.prn)");
-        spec.DefaultExt = QStringLiteral("prn");
-        break;
-    }
+    for (const TKind& k : kinds)
+        if (k.Kind == kind) {
+            spec.Caption = QString::fromLatin1(k.Caption);
+            spec.Filter = QString::fromLatin1(k.Filter);
+            spec.DefaultExt = QString::fromLatin1(k.Extension);
+        }
     return spec;
 }
 
@@ -417,6 +408,8 @@ void TMainForm::StartSteps()
 
 void TMainForm::Restart_ButtonClick()
 {
+    if (running_)
+        return;
     const fs::path folder = FolderExists(DataMod.DataFolder) ? DataMod.DataFolder : DataMod.StartFolder;
     TDataMod::DeleteGroupFilesIn(folder);
     StartSteps();
@@ -475,7 +468,9 @@ void TMainForm::SetPolySubState(TPolySubState subState)
     for (QWidget* sheet : {Intro_Tabsheet, Figure_TabSheet, GeneralInput_TabSheet, Output_TabSheet, Graphics_TabSheet})
         PageControl1->SetSheetVisible(sheet, !editing);
     PageControl1->SetSheetVisible(SeasonalInput_TabSheet, subState == TPolySubState::ToGroupSelection);
-    InputOpen_Action->setEnabled(!editing && !DataMod.AnnualMode);
+    InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    // A group in the grid is saved or cancelled first.
+    InputSave_Action->setEnabled(!editing);
     switch (subState) {
     case TPolySubState::ToSetUpNetwork:
         SetStatus(QStringLiteral(
@@ -499,7 +494,8 @@ void TMainForm::SetSeasonSubState(TSeasonSubState subState)
     for (QWidget* sheet : {Intro_Tabsheet, Figure_TabSheet, GeneralInput_TabSheet, PolygonalInput_TabSheet,
                            Output_TabSheet, Graphics_TabSheet})
         PageControl1->SetSheetVisible(sheet, !editing);
-    InputOpen_Action->setEnabled(!editing && !DataMod.AnnualMode);
+    InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    InputSave_Action->setEnabled(!editing);
     SetStatus(editing ? QStringLiteral("Use \"Save group\" to save the group data.")
                       : QStringLiteral("Select the data group to be edited. To save all data or perform calculations "
                                        "use \"Save/calculate\" on the General Input tabsheet"));
@@ -529,7 +525,7 @@ void TMainForm::InputOpen_Execute()
 {
     if (running_)
         return;
-    if ((State.InputPresent || State.Modified) && !DataMod.AnnualMode
+    if ((State.InputPresent || State.Modified) && !SeriesInProgress()
         && !ui::Dialogs().AskYesNo(
             QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
         return;
@@ -620,7 +616,7 @@ void TMainForm::InputSave_ButtonClick()
 
 bool TMainForm::ChooseSaveFile(const fs::path& startFolder)
 {
-    const bool firstSave = !DataMod.AnnualMode || DataMod.CurrentYear <= 1;
+    const bool firstSave = !LaterYearOfSeries();
     for (;;) {
         if (firstSave) {
             Message(QStringLiteral("Please determine file and folder name for saving the data"));
@@ -668,7 +664,7 @@ bool TMainForm::SaveAllCalculate(bool askToCalculate)
         DataMod.SaveFileName = oldSaveName;
         return false;
     }
-    const bool firstSave = !DataMod.AnnualMode || DataMod.CurrentYear <= 1;
+    const bool firstSave = !LaterYearOfSeries();
     WarningForm->hide();
     const fs::path newFolder = fs::path(DataMod.SaveFileName).parent_path();
 
@@ -728,7 +724,7 @@ bool TMainForm::SaveAllCalculate(bool askToCalculate)
                                + " of input data.  A cross check will be done" + " during calculations.  Do you wish to do the"
                                + " calculations?");
     if (ui::Dialogs().AskYesNo(question)) {
-        if (DataMod.AnnualMode && DataMod.CurrentYear > 1) {
+        if (LaterYearOfSeries()) {
             DataMod.AnnualBaseName = DataMod.SaveFileName;
             DataMod.SaveFileName = DataMod.RunInputFile;
         }
@@ -745,9 +741,10 @@ void TMainForm::RunInWindow()
 {
     running_ = true;
     State.RunDone = true;
-    // The window takes no input while the run goes on; its boxes still do.
-    PageControl1->setEnabled(false);
-    menuBar()->setEnabled(false);
+    // The run holds the window: its pauses repaint but take no input, and
+    // its questions are modal boxes; the handlers refuse to start while
+    // `running_` is set. The controls stay as they are, so the wait box
+    // can be read.
     ShowWait(true);
     emit RunStarting();
     TRunOutcome outcome;
@@ -759,8 +756,6 @@ void TMainForm::RunInWindow()
             break;
         ShowWait(true);
     }
-    PageControl1->setEnabled(true);
-    menuBar()->setEnabled(true);
     Progress_Bar->hide();
     running_ = false;
     if (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn && inputChanges) {
@@ -791,6 +786,8 @@ void TMainForm::ReadFileForNextYear()
 
 void TMainForm::ReturnToInput()
 {
+    if (running_)
+        return;
     State.PolySubState = TPolySubState::ToGroupSelection;
     PageControl1->SetSheetVisible(GeneralInput_TabSheet, true);
     State.OutputShown = false;
@@ -849,7 +846,7 @@ void TMainForm::RefreshRecentFiles()
         QAction* open = RecentFiles_Menu->addAction(QFileInfo(file).fileName(), this, [this, file] {
             if (running_)
                 return;
-            if ((State.InputPresent || State.Modified) && !DataMod.AnnualMode
+            if ((State.InputPresent || State.Modified) && !SeriesInProgress()
                 && !ui::Dialogs().AskYesNo(
                     QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
                 return;
@@ -876,7 +873,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (State.Modified) {
+    // Only a data set with a network can be saved as an input file.
+    if (State.Modified && State.InputPresent) {
         switch (ui::Dialogs().AskYesNoCancel(
             QStringLiteral("The data set has changes that are not saved in an input file. Save them before "
                            "closing?"))) {
