@@ -87,7 +87,17 @@ TEST_F(GroupTabs, FailedSaveNamesTheCellAndKeepsTheEntries)
     app::TMainForm& form = Form();
     TGroupGrid* grid = OpenOnTab(form, true, "Areas");
     ASSERT_EQ(grid->RowCount(), 1 + 2 * form.DataMod.NrOfIntPoly);
-    grid->SetCell(2, 3, "1.4"); // A of the second polygon in season 1
+    // Typed as a user types: select the cell, type, Enter.
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+    ASSERT_TRUE(grid->SelectCell(2, 3)); // A of the second polygon in season 1
+    QTest::keyClick(grid, Qt::Key_1); // opens the cell's editor with the key
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClicks(editor, ".4");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor hands its text over after the key
+    ASSERT_EQ(grid->Cell(2, 3), "1.4");
     Tab(form, true)->GroupSaveClick();
     const QString shown = Dialogs->ShownStartingWith("Area fractions must be between 0 and 1");
     ASSERT_FALSE(shown.isEmpty()) << Dialogs->Shown.join("\n").toStdString();
