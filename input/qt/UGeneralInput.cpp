@@ -54,6 +54,8 @@ TGeneralInput::TGeneralInput(app::TMainForm& form, QWidget* sheet)
     auto* titles = new QGridLayout;
     Title1_Edit = AddEdit(sheet, "Title1_Edit", QString());
     Title2_Edit = AddEdit(sheet, "Title2_Edit", QString());
+    Title1_Edit->Events.OnExit = [this] { Title1_EditExit(); };
+    Title2_Edit->Events.OnExit = [this] { Title2_EditExit(); };
     titles->addWidget(new QLabel(QStringLiteral("Title1"), sheet), 0, 0);
     titles->addWidget(Title1_Edit, 0, 1);
     titles->addWidget(new QLabel(QStringLiteral("Title2"), sheet), 1, 0);

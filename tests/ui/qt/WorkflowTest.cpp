@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <fstream>
 
@@ -254,6 +255,28 @@ TEST_F(WorkflowTest, LeavingASeasonBoxWithATooLongSeasonPutsTheStoredDurationBac
     EXPECT_EQ(Form().DataMod.Duration[0], 6);
 }
 
+TEST_F(WorkflowTest, MovingTheFocusOnLeavesTheBoxAndAppliesItsRule)
+{
+    Form().show();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().PageControl1->SetActivePage(Form().GeneralInput_TabSheet);
+    input::TGeneralInput& general = *Form().GeneralInput;
+    general.NrOfYears_Edit->setFocus(Qt::TabFocusReason);
+    general.NrOfYears_Edit->selectAll();
+    QTest::keyClicks(general.NrOfYears_Edit, "150");
+    general.Scale_Edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Dialogs->Shown, QStringList{"The number of years for calculations must be less than 100"});
+    EXPECT_EQ(Form().DataMod.NrOfYears, 10);
+    // Entering the scale box showed its hint in the explanation box.
+    EXPECT_TRUE(general.GeneralExplanation2_Edit->text().contains("Scale"));
+
+    general.Title1_Edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(general.Title1_Edit, "Plain A");
+    general.Title2_Edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Form().DataMod.Title1, "Plain A");
+}
+
 TEST_F(WorkflowTest, ExitHandlerDoesNotRunAgainWhileItsMessageIsOpen)
 {
     // A box raised by an exit event takes the focus; that must not leave the
@@ -300,7 +323,7 @@ TEST_F(WorkflowTest, ClosingWithUnsavedChangesAsksFirst)
     const fs::path example = OpenExample();
     Form().show();
     Form().GeneralInput->Title1_Edit->setText("Changed");
-    Form().GeneralInput->Title1_EditExit();
+    Form().GeneralInput->Title1_Edit->Events.FireExit();
     ASSERT_TRUE(Form().State.Modified);
 
     Dialogs->AnswerCancel();
@@ -326,7 +349,7 @@ TEST_F(WorkflowTest, ClosingAndDiscardingChanges)
     const fs::path example = OpenExample();
     Form().show();
     Form().GeneralInput->Title1_Edit->setText("Changed");
-    Form().GeneralInput->Title1_EditExit();
+    Form().GeneralInput->Title1_Edit->Events.FireExit();
     Dialogs->AnswerNo();
     Form().close();
     EXPECT_TRUE(Form().CloseForm->isVisible());
