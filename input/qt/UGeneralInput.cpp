@@ -605,9 +605,9 @@ void TGeneralInput::GeneralInput_TabSheetShow()
             d.AnnualMode = false;
         }
     }
-    const bool betweenYears = d.AnnualMode && d.CurrentYear > 0;
-    form_.InputOpen_Action->setEnabled(!d.AnnualMode);
-    GenFileOpen_Button->setEnabled(!d.AnnualMode);
+    const bool betweenYears = form_.SeriesInProgress();
+    form_.InputOpen_Action->setEnabled(!betweenYears);
+    GenFileOpen_Button->setEnabled(!betweenYears);
     EnableControls(betweenYears);
     if (!state.InputPresent)
         NrRemoved_Edit->setEnabled(false);
