@@ -305,6 +305,8 @@ void TGroupTab::GroupSaveClick()
     const TGroupOutcome out = SaveGroup(data_, *group, grid_->Cells(), marks_);
     for (const std::string& text : out.Messages)
         Tell(text);
+    if (out.Stored && OnStored)
+        OnStored();
     if (out.ShowAgain) {
         ShowGroup(*group);
         return;

@@ -53,6 +53,7 @@ public:
     std::function<void()> OnShowSymbols;
     std::function<void()> OnOpenInput;
     std::function<void()> OnKrHelp;
+    std::function<void()> OnStored; // a group was written to its working file
 
 signals:
     // A save leads on to a group of the other tab.

@@ -1,10 +1,13 @@
 #include "input/qt/GroupTabsBinding.h"
 
 #include "app/UMainForm.h"
+#include "input/GroupPasses.h"
 #include "input/qt/GroupTab.h"
 #include "ui/PageControl.h"
 
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace varnelux {
 
@@ -16,13 +19,25 @@ TGroupTabsBinding::TGroupTabsBinding(app::TMainForm& form) : QObject(&form), for
     connect(&form, &app::TMainForm::InputOpened, this, reset);
     connect(&form, &app::TMainForm::Restarted, this, reset);
     connect(&form, &app::TMainForm::SheetShown, this, [this](QWidget* sheet) {
+        TDataMod& data = form_.DataMod;
+        TWorkflowState& state = form_.State;
         if (sheet == form_.PolygonalInput_TabSheet && Polygonal) {
             Marks.AquiferChanged = Marks.DrainageChanged = false;
+            // Once after each start, stored values that no longer apply become −1.
+            if (state.InputPresent && !state.GuidedBuilt && std::filesystem::exists(data.GroupFile("Name02"))) {
+                if (!state.DrainagePassDone)
+                    NormaliseDrainage(data);
+                if (!state.AquiferPassDone)
+                    NormaliseAquifer(data);
+                state.DrainagePassDone = state.AquiferPassDone = true; // failures were told once
+            }
             Polygonal->Refresh();
         } else if (sheet == form_.SeasonalInput_TabSheet && Seasonal) {
             Marks.AreaCascade = false;
-            if (form_.State.InputPresent)
-                Marks.SeasonChangePending = form_.DataMod.SeasonChange != 0;
+            if (state.InputPresent) {
+                Marks.SeasonChangePending = data.SeasonChange != 0;
+                RefreshSeasonalGroups(data);
+            }
             Seasonal->Refresh();
         }
     });
@@ -48,9 +63,8 @@ TGroupTab* TGroupTabsBinding::Build(QWidget* sheet, bool seasonal)
             form_.SetSeasonSubState(editing ? TSeasonSubState::ToGroupEditing : TSeasonSubState::ToGroupSelection);
         else
             form_.SetPolySubState(editing ? TPolySubState::ToGroupEditing : TPolySubState::ToGroupSelection);
-        if (editing)
-            form_.MarkModified();
     };
+    tab->OnStored = [this] { form_.MarkModified(); };
     tab->OnShowSymbols = [this] { form_.ShowInputSymbols(); };
     tab->OnOpenInput = [this] { form_.InputOpen_Execute(); };
     tab->OnKrHelp = [this] { form_.KrHelp_ButtonClick(); };
