@@ -37,8 +37,15 @@ bool LoadPolygonal(TDataMod& data, const TGroupDefinition& group, TGroupMarks& m
 {
     const std::string_view key = group.Key;
     const TRelationsMode mode = marks.Guided ? TRelationsMode::Starting : TRelationsMode::Started;
-    if (key == "Overall")
-        return data.ReadOverallFile(true);
+    if (key == "Overall") {
+        // The seasonal files keep the number of seasons they hold until each
+        // is saved once; reading the general data again must not forget it.
+        const int storedSeasons = data.PrevNrOfSeasons;
+        const bool read = data.ReadOverallFile(true);
+        if (data.SeasonChange != 0)
+            data.PrevNrOfSeasons = storedSeasons;
+        return read;
+    }
     if (key == "Network")
         return data.ReadRelationsFile(mode);
     if (!LoadNetwork(data))
