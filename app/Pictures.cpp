@@ -3,7 +3,16 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+// The pictures kept as files (the icon) are compiled into the program; the
+// library that holds them must be told to register them.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(varnelux);
+}
 
 namespace varnelux::app {
 
@@ -24,115 +33,132 @@ QImage Blank(int width, int height)
     return image;
 }
 
+// Proportions of the profile: surface, bottoms of the root and transition
+// zones and of the aquifer, water table and drain, as fractions of the height.
+struct TProfile {
+    double Surface = 0.23, RootBottom = 0.38, TransitionBottom = 0.62, AquiferBottom = 0.92;
+    double Table = 0.44, Drain = 0.5;
+};
+
+void Arrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    if (length <= 0)
+        return;
+    const QPointF u = d / length, n(-u.y(), u.x());
+    QPolygonF head;
+    head << to << to - u * 7 + n * 3.5 << to - u * 7 - n * 3.5;
+    p.save();
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+    p.restore();
+}
+
+// A dimension between two depths, with its symbol beside it.
+void Dimension(QPainter& p, double x, double top, double bottom, const QString& symbol)
+{
+    Arrow(p, QPointF(x, (top + bottom) / 2), QPointF(x, top + 1));
+    Arrow(p, QPointF(x, (top + bottom) / 2), QPointF(x, bottom - 1));
+    p.drawText(QRectF(x + 4, (top + bottom) / 2 - 9, 60, 18), Qt::AlignLeft | Qt::AlignVCenter, symbol);
+}
+
 // A field seen from the side: crops on the soil surface, the root zone, the
-// transition zone with a drain, the aquifer on its impervious bottom, and
-// the water table with a well.
+// transition zone with a drain, the aquifer on its impervious bottom, the
+// water table and a well; with labels, the symbols of the input at the
+// layers and depths they describe.
 void DrawProfile(QPainter& p, const QRectF& r, bool withLabels)
 {
-    const double top = r.top() + r.height() * 0.22;
-    const double rootBottom = top + r.height() * 0.16;
-    const double transitionBottom = rootBottom + r.height() * 0.26;
-    const double aquiferBottom = r.bottom() - r.height() * 0.06;
+    const TProfile f;
+    const auto y = [&](double fraction) { return r.top() + r.height() * fraction; };
+    const auto x = [&](double fraction) { return r.left() + r.width() * fraction; };
+    const double top = y(f.Surface), rootBottom = y(f.RootBottom), transitionBottom = y(f.TransitionBottom),
+                 aquiferBottom = y(f.AquiferBottom), table = y(f.Table), drain = y(f.Drain);
     p.fillRect(QRectF(r.left(), r.top(), r.width(), top - r.top()), Sky);
     p.fillRect(QRectF(r.left(), top, r.width(), rootBottom - top), RootZone);
     p.fillRect(QRectF(r.left(), rootBottom, r.width(), transitionBottom - rootBottom), TransitionZone);
     p.fillRect(QRectF(r.left(), transitionBottom, r.width(), aquiferBottom - transitionBottom), Aquifer);
     p.fillRect(QRectF(r.left(), aquiferBottom, r.width(), r.bottom() - aquiferBottom), Bottom);
 
-    // Crops: group A on the left, group B in the middle, fallow land on the right.
+    // Land under group A crops (tall), group B crops (short), and fallow land.
+    const double landA = x(0.24), landB = x(0.46), landU = x(0.62);
     p.setPen(QPen(Crop, 2));
-    for (double x = r.left() + 10; x < r.left() + r.width() * 0.62; x += 12) {
-        const double h = (x < r.left() + r.width() * 0.33) ? 16 : 10;
-        p.drawLine(QPointF(x, top), QPointF(x, top - h));
-        p.drawLine(QPointF(x, top - h * 0.6), QPointF(x - 4, top - h * 0.8));
-        p.drawLine(QPointF(x, top - h * 0.6), QPointF(x + 4, top - h * 0.8));
+    for (double cx = r.left() + 10; cx < landB; cx += 12) {
+        const double h = cx < landA ? 18 : 10;
+        p.drawLine(QPointF(cx, top), QPointF(cx, top - h));
+        p.drawLine(QPointF(cx, top - h * 0.6), QPointF(cx - 4, top - h * 0.85));
+        p.drawLine(QPointF(cx, top - h * 0.6), QPointF(cx + 4, top - h * 0.85));
     }
-    // Rain and irrigation.
+    // Rain falls on all land.
     p.setPen(QPen(Water, 1.5, Qt::DashLine));
-    for (double x = r.left() + r.width() * 0.1; x < r.left() + r.width() * 0.5; x += 22)
-        p.drawLine(QPointF(x, r.top() + 6), QPointF(x - 6, r.top() + r.height() * 0.12));
+    for (double cx = r.left() + r.width() * 0.04; cx < landU; cx += 24)
+        p.drawLine(QPointF(cx + 6, r.top() + 6), QPointF(cx, r.top() + r.height() * 0.1));
 
-    // Water table, a subsurface drain and a well.
-    const double table = rootBottom + r.height() * 0.08;
     p.setPen(QPen(Water, 2));
     p.drawLine(QPointF(r.left(), table), QPointF(r.right(), table));
     p.setBrush(Water);
     QPolygonF mark;
-    mark << QPointF(r.left() + r.width() * 0.9, table) << QPointF(r.left() + r.width() * 0.9 - 6, table - 9)
-         << QPointF(r.left() + r.width() * 0.9 + 6, table - 9);
+    mark << QPointF(x(0.97), table) << QPointF(x(0.97) - 6, table - 9) << QPointF(x(0.97) + 6, table - 9);
     p.drawPolygon(mark);
-    const double drain = table + r.height() * 0.07;
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(r.left() + r.width() * 0.3, drain), 5, 5);
-    const double wellX = r.left() + r.width() * 0.72;
+    const double drainX = x(0.36);
+    p.drawEllipse(QPointF(drainX, drain), 5, 5);
+    const double wellX = x(0.66);
     p.setBrush(QColor(80, 80, 80));
-    p.drawRect(QRectF(wellX - 3, top - 22, 6, transitionBottom + r.height() * 0.15 - top + 22));
+    p.drawRect(QRectF(wellX - 3, top - 24, 6, transitionBottom + (aquiferBottom - transitionBottom) * 0.6 - top + 24));
     p.setBrush(Qt::NoBrush);
 
     if (!withLabels)
         return;
     QFont font = p.font();
-    font.setPixelSize(std::max(10, static_cast<int>(r.height() / 32)));
+    font.setPixelSize(std::max(10, static_cast<int>(r.height() / 36)));
     p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
     p.setPen(Qt::black);
-    const double labelX = r.left() + 6;
-    const auto label = [&](double y, const QString& text) { p.drawText(QPointF(labelX, y), text); };
-    label(r.top() + r.height() * 0.17, QStringLiteral("Pp, IaA, IaB: rain and field irrigation"));
-    label((top + rootBottom) / 2 + 4, QStringLiteral("Root zone  Dr, Ptr, Per, Flr, CA0, CB0, CU0"));
-    label((rootBottom + transitionBottom) / 2 + 14, QStringLiteral("Transition zone  Dx, Ptx, Pex, Flt, Cx0"));
-    label((transitionBottom + aquiferBottom) / 2 + 4, QStringLiteral("Aquifer  Dq, Ptq, Peq, Fla, Cq0, Kaq"));
+    const auto text = [&](double tx, double ty, const QString& t) { p.drawText(QPointF(tx, ty), t); };
+    // Above the surface: the land-use types and what falls on them.
+    text(landU + 8, y(0.07), QStringLiteral("Pp, Cp: rain"));
+    text(landU + 8, y(0.07) + line, QStringLiteral("IaA, IaB, Cic: irrigation"));
+    p.setFont([&] { QFont bold = font; bold.setBold(true); return bold; }());
+    text((r.left() + landA) / 2 - 4, top - 26, QStringLiteral("A"));
+    text((landA + landB) / 2 - 4, top - 18, QStringLiteral("B"));
+    text((landB + landU) / 2 - 4, top - 6, QStringLiteral("U"));
+    p.setFont(font);
+    text(r.left() + 6, y(0.15), QStringLiteral("Land use: A + B + U = 1"));
+    text(wellX + 7, top - 12, QStringLiteral("Well  Gw, Fw"));
+    // The layers and their properties.
+    const double labelX = r.left() + 8;
+    text(labelX, (top + rootBottom) / 2 - line / 2 + metrics.ascent() / 2,
+         QStringLiteral("Root zone  Ptr, Per, Flr, CA0, CB0, CU0"));
+    text(labelX, transitionBottom - line * 1.6, QStringLiteral("Transition zone  Ptx, Pex, Flt, Cx0, Cxa0, Cxb0"));
+    text(labelX, (transitionBottom + aquiferBottom) / 2 + metrics.ascent() / 2,
+         QStringLiteral("Aquifer  Ptq, Peq, Fla, Cq0, Kaq"));
     p.setPen(Qt::white);
-    label(r.bottom() - 4, QStringLiteral("Impervious bottom  BL"));
+    text(labelX, (aquiferBottom + r.bottom()) / 2 + metrics.ascent() / 2 - 1,
+         QStringLiteral("Impervious bottom at level BL"));
     p.setPen(Water);
-    p.drawText(QPointF(r.left() + r.width() * 0.52, table - 4), QStringLiteral("Water table  Dw0"));
+    text(x(0.835), table - 4, QStringLiteral("Water table"));
     p.setPen(Qt::black);
-    p.drawText(QPointF(r.left() + r.width() * 0.3 + 9, drain + 4), QStringLiteral("Drain  Dd, QH1, QH2"));
-    p.drawText(QPointF(wellX + 6, top - 10), QStringLiteral("Well  Gw, Fw"));
+    text(drainX + 9, drain + metrics.ascent() / 2, QStringLiteral("Drain  Kd, QH1, QH2"));
+    // Depths and thicknesses, measured from the surface at level SL.
+    text(x(0.79), top - 4, QStringLiteral("SL"));
+    p.setPen(QPen(Qt::black, 1));
+    Dimension(p, x(0.80), top, rootBottom, QStringLiteral("Dr"));
+    Dimension(p, x(0.80), rootBottom, transitionBottom, QStringLiteral("Dx"));
+    Dimension(p, x(0.80), transitionBottom, aquiferBottom, QStringLiteral("Dq"));
+    Dimension(p, x(0.73), top, table, QStringLiteral("Dw0"));
+    Dimension(p, x(0.46), top, drain, QStringLiteral("Dd"));
 }
 
 } // namespace
 
-QImage ProgramIconImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.16, s * 0.16);
-    p.setClipPath(frame);
-    p.fillRect(QRectF(0, 0, s, s * 0.42), Sky);
-    p.fillRect(QRectF(0, s * 0.42, s, s * 0.2), RootZone);
-    p.fillRect(QRectF(0, s * 0.62, s, s * 0.38), Aquifer);
-    // A polygon network over the land, internal nodes white.
-    p.setPen(QPen(QColor(40, 40, 40), std::max(1.0, s / 40)));
-    const QPointF a(s * 0.22, s * 0.3), b(s * 0.5, s * 0.16), c(s * 0.78, s * 0.3), d(s * 0.5, s * 0.44);
-    p.drawLine(a, b);
-    p.drawLine(b, c);
-    p.drawLine(c, d);
-    p.drawLine(d, a);
-    p.drawLine(b, d);
-    p.setBrush(Qt::white);
-    for (const QPointF& node : {a, b, c, d})
-        p.drawEllipse(node, s * 0.055, s * 0.055);
-    // The water table.
-    p.setPen(QPen(Water, std::max(1.5, s / 28)));
-    p.drawLine(QPointF(0, s * 0.55), QPointF(s, s * 0.55));
-    p.setClipping(false);
-    p.setPen(QPen(QColor(30, 60, 100), std::max(1.0, s / 48)));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(frame);
-    return image;
-}
-
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
-    return icon;
+    InitResources();
+    return QIcon(QStringLiteral(":/varnelux/varnelux.svg"));
 }
 
 QStringList IntroText()

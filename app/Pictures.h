@@ -8,9 +8,8 @@
 
 namespace varnelux::app {
 
+// The icon of the program (app/varnelux.svg, also shipped for desktops).
 QIcon ProgramIcon();
-// The icon at one size, for the icon file shipped for desktops.
-QImage ProgramIconImage(int size);
 QStringList IntroText();
 QImage IntroPicture();
 QImage InputSymbolsFigure();

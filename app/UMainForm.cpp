@@ -876,7 +876,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (State.Modified) {
+    // Only a data set with a network can be saved as an input file.
+    if (State.Modified && State.InputPresent) {
         switch (ui::Dialogs().AskYesNoCancel(
             QStringLiteral("The data set has changes that are not saved in an input file. Save them before "
                            "closing?"))) {

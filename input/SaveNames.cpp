@@ -38,10 +38,12 @@ fs::path SaveOldFolder(const TDataMod& data, const fs::path& current)
 
 bool SameFolder(const fs::path& a, const fs::path& b)
 {
-    std::error_code error;
-    const fs::path left = fs::weakly_canonical(fs::absolute(a, error), error);
-    const fs::path right = fs::weakly_canonical(fs::absolute(b, error), error);
-    return left.lexically_normal() == right.lexically_normal();
+    const auto normal = [](const fs::path& folder) {
+        std::error_code error;
+        fs::path path = fs::weakly_canonical(fs::absolute(folder, error), error).lexically_normal();
+        return path.has_filename() ? path : path.parent_path();
+    };
+    return normal(a) == normal(b);
 }
 
 } // namespace varnelux

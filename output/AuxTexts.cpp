@@ -36,8 +36,10 @@ TTextLines SymbolEntries(const TEntries& entries, size_t width)
 TTextLines OutputSymbolLines()
 {
     TTextLines lines{"LIST OF SYMBOLS OF OUTPUT DATA", "(equation numbers refer to the Varnelux manual)",
-                     "Salinities are the electric conductivity EC in dS/m; water amounts in m3 per season per m2 "
-                     "of the area named (total area unless said otherwise); depths in m; fractions dimensionless.",
+                     "",
+                     "Salinities are the electric conductivity EC in dS/m; water amounts in m3 per",
+                     "season per m2 of the area named (total area unless said otherwise); depths in m;",
+                     "fractions dimensionless.",
                      ""};
     Append(lines, SymbolEntries({
         {"A", "seasonal fraction of the area under irrigated group A crops: the input value of the season, or "
@@ -124,9 +126,10 @@ TTextLines InputSymbolLines()
     TTextLines lines{"LIST OF SYMBOLS OF INPUT DATA",
                      "In some of the following symbols of input variables the sign # is used to indicate the ",
                      "season number: # = 1, 2, 3, or 4",
-                     "Salinities are the electric conductivity EC in dS/m; water amounts in m3 per season per m2 "
-                     "of the area named (total area unless said otherwise); depths and thicknesses in m; "
-                     "fractions and efficiencies dimensionless.",
+                     "",
+                     "Salinities are the electric conductivity EC in dS/m; water amounts in m3 per",
+                     "season per m2 of the area named (total area unless said otherwise); depths and",
+                     "thicknesses in m; fractions and efficiencies dimensionless.",
                      ""};
     Append(lines, SymbolEntries({
         {"A#", "fraction of the total area under irrigated group A crops in season #, between 0 and 1"},

@@ -139,12 +139,13 @@ QTableWidgetItem* TStringGrid::ItemAt(int col, int row)
 
 void TStringGrid::StyleCell(int col, int row)
 {
+    // Flags and colours raise the item-changed signal too; they are no edit.
+    const bool wasSetting = settingText_;
+    settingText_ = true;
     QTableWidgetItem* it = item(row, col);
     if (!it) {
         it = new QTableWidgetItem;
-        settingText_ = true;
         setItem(row, col, it);
-        settingText_ = false;
     }
     if (IsFixed(col, row)) {
         it->setFlags(Qt::ItemIsEnabled);
@@ -158,6 +159,7 @@ void TStringGrid::StyleCell(int col, int row)
         it->setBackground(palette().base());
         it->setForeground(palette().text());
     }
+    settingText_ = wasSetting;
 }
 
 void TStringGrid::StyleAll()

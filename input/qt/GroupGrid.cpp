@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace varnelux {
 
 namespace {
@@ -15,108 +17,98 @@ const char* const PasteFailed = "There are no data to be pasted or the data are 
 
 } // namespace
 
-TGroupGrid::TGroupGrid(QWidget* parent) : QTableWidget(parent)
+TGroupGrid::TGroupGrid(QWidget* parent) : ui::TStringGrid(parent)
 {
-    horizontalHeader()->setDefaultSectionSize(60);
+    SetDefaultColWidth(60);
+    horizontalHeader()->show();
     horizontalHeader()->setMinimumSectionSize(40);
-    verticalHeader()->setDefaultSectionSize(20);
-    verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(true);
-    connect(this, &QTableWidget::itemChanged, this, &TGroupGrid::CellTextSet);
+    // A block that arrives through a cell's editor is distributed as well.
+    OnCellChanged = [this](int col, int row, const QString& text) {
+        if (!IsPastedBlock(text.toStdString()))
+            return;
+        setCurrentCell(row, col);
+        if (!PasteBlock(text)) {
+            SetCell(col, row, QString());
+            if (OnPasteFailed)
+                OnPasteFailed(PasteFailed);
+        }
+    };
 }
 
 void TGroupGrid::ShowCells(const TCellMatrix& cells, int firstDataRow, int fixedColumns,
                            const QStringList& headers, const QStringList& hints)
 {
-    filling_ = true;
-    firstDataRow_ = firstDataRow;
-    fixedColumns_ = fixedColumns;
-    clear();
-    const int columns = cells.empty() ? headers.size() : static_cast<int>(cells[0].size());
-    setRowCount(static_cast<int>(cells.size()));
-    setColumnCount(columns);
+    const int columns = cells.empty() ? static_cast<int>(headers.size()) : static_cast<int>(cells[0].size());
+    SetRowCount(0);
+    SetColCount(columns);
+    SetRowCount(static_cast<int>(cells.size()));
+    SetFixedRows(firstDataRow);
+    SetFixedCols(fixedColumns);
     for (int c = 0; c < columns; ++c) {
         auto* header = new QTableWidgetItem(c < headers.size() ? headers[c] : QString());
         if (c < hints.size())
             header->setToolTip(hints[c]);
         setHorizontalHeaderItem(c, header);
     }
-    const QBrush fixedBrush = palette().brush(QPalette::Button);
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < RowCount(); ++r)
         for (int c = 0; c < columns; ++c) {
             const auto& row = cells[static_cast<size_t>(r)];
-            auto* item = new QTableWidgetItem(
-                static_cast<size_t>(c) < row.size() ? QString::fromStdString(row[static_cast<size_t>(c)]) : QString());
-            if (r < firstDataRow || c < fixedColumns) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(fixedBrush);
-            }
-            if (c < hints.size())
-                item->setToolTip(hints[c]);
-            setItem(r, c, item);
+            SetCell(c, r, static_cast<size_t>(c) < row.size()
+                              ? QString::fromStdString(row[static_cast<size_t>(c)]) : QString());
+            if (c < hints.size() && item(r, c))
+                item(r, c)->setToolTip(hints[c]);
         }
-    filling_ = false;
 }
 
 TCellMatrix TGroupGrid::Cells() const
 {
-    TCellMatrix cells(static_cast<size_t>(rowCount()), std::vector<std::string>(static_cast<size_t>(columnCount())));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (const QTableWidgetItem* cell = item(r, c))
-                cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = cell->text().toStdString();
+    TCellMatrix cells(static_cast<size_t>(RowCount()), std::vector<std::string>(static_cast<size_t>(ColCount())));
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < ColCount(); ++c)
+            cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = Cell(c, r).toStdString();
     return cells;
+}
+
+void TGroupGrid::SetDataCells(const TCellMatrix& cells)
+{
+    for (int r = FixedRows(); r < RowCount() && static_cast<size_t>(r) < cells.size(); ++r)
+        for (int c = 0; c < ColCount() && static_cast<size_t>(c) < cells[static_cast<size_t>(r)].size(); ++c)
+            SetCell(c, r, QString::fromStdString(cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
 }
 
 bool TGroupGrid::PasteBlock(const QString& text)
 {
-    const int row = currentRow(), column = currentColumn();
-    if (row < firstDataRow_ || column < fixedColumns_)
+    const int row = Row(), column = Col();
+    if (row < FixedRows() || column < FixedCols())
         return false;
     TCellMatrix cells = Cells();
-    const bool nodesEmpty = std::all_of(cells.begin() + std::min<long>(firstDataRow_, static_cast<long>(cells.size())),
-                                        cells.end(), [](const auto& r) {
-                                            return r.empty() || r[0].find_first_not_of(' ') == std::string::npos;
-                                        });
+    const auto firstData = cells.begin() + std::min<long>(FixedRows(), static_cast<long>(cells.size()));
+    const bool nodesEmpty = std::all_of(firstData, cells.end(), [](const auto& r) {
+        return r.empty() || r[0].find_first_not_of(' ') == std::string::npos;
+    });
     if (!HandlePasteMultiCell(cells, column, text.toStdString(), row))
         return false;
     if (nodesEmpty)
-        NumberEmptyNodeCells(cells, firstDataRow_);
-    filling_ = true;
-    for (int r = firstDataRow_; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (QTableWidgetItem* cell = item(r, c))
-                cell->setText(QString::fromStdString(cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
-    filling_ = false;
+        NumberEmptyNodeCells(cells, FixedRows());
+    SetDataCells(cells);
     return true;
 }
 
 void TGroupGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    if (event->matches(QKeySequence::Paste) && Editing()) {
         const QString text = QApplication::clipboard()->text();
         if (IsPastedBlock(text.toStdString())) {
             if (!PasteBlock(text) && OnPasteFailed)
                 OnPasteFailed(PasteFailed);
-            return;
+        } else if (Row() >= FixedRows() && Col() >= FixedCols()) {
+            SetCell(Col(), Row(), text.trimmed());
         }
-        if (QTableWidgetItem* cell = currentItem(); cell && (cell->flags() & Qt::ItemIsEditable))
-            cell->setText(text.trimmed());
         return;
     }
-    QTableWidget::keyPressEvent(event);
-}
-
-// A block that arrives through a cell's editor is distributed as well.
-void TGroupGrid::CellTextSet(QTableWidgetItem* item)
-{
-    if (filling_ || !item || !IsPastedBlock(item->text().toStdString()))
-        return;
-    const QString text = item->text();
-    setCurrentItem(item);
-    if (!PasteBlock(text) && OnPasteFailed)
-        OnPasteFailed(PasteFailed);
+    ui::TStringGrid::keyPressEvent(event);
 }
 
 } // namespace varnelux

@@ -12,8 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varnelux {
 
@@ -59,19 +62,21 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     fileName_->setObjectName(prefix + "FileName_Label");
     fileRow->addWidget(fileName_, 1);
     middle->addLayout(fileRow);
+    // The explanation of the symbol under the pointer: the symbol, then its
+    // explanation over the whole width of the grid.
     auto* explainRow = new QHBoxLayout;
-    explainRow->addWidget(new QLabel("Explanation"));
+    explainRow->addWidget(new QLabel("Explanation of symbol"));
     explanation1_ = new QLineEdit;
     explanation1_->setObjectName(prefix + "Explanation1_Edit");
     explanation1_->setReadOnly(true);
     explanation1_->setMaximumWidth(80);
     explainRow->addWidget(explanation1_);
-    explainRow->addWidget(new QLabel("of symbol"));
+    explainRow->addStretch();
+    middle->addLayout(explainRow);
     explanation2_ = new QLineEdit("Move mouse over symbol to see explanation");
     explanation2_->setObjectName(prefix + "Explanation2_Edit");
     explanation2_->setReadOnly(true);
-    explainRow->addWidget(explanation2_, 1);
-    middle->addLayout(explainRow);
+    middle->addWidget(explanation2_);
     grid_ = new TGroupGrid;
     grid_->setObjectName(seasonal ? "Season_StringGrid" : "Poly_StringGrid");
     grid_->setMouseTracking(true);
@@ -82,15 +87,18 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     // Save, cancel, notes and the column fill.
     auto* right = new QVBoxLayout;
     if (seasonal) {
-        auto* durationPanel = new QGroupBox("Season / Duration (months)");
+        auto* durationPanel = new QGroupBox("Duration of the seasons");
         durationPanel->setObjectName("DurationPanel");
         auto* durationLayout = new QVBoxLayout(durationPanel);
         durations_ = new QTableWidget(0, 2);
-        durations_->setHorizontalHeaderLabels({"Season", "Duration (months)"});
+        durations_->setHorizontalHeaderLabels({"Season", "Months"});
         durations_->verticalHeader()->hide();
-        durations_->horizontalHeader()->setStretchLastSection(true);
+        durations_->verticalHeader()->setDefaultSectionSize(20);
+        durations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        durations_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        durations_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         durations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        durations_->setMaximumHeight(120);
+        durations_->setSelectionMode(QAbstractItemView::NoSelection);
         durationLayout->addWidget(durations_);
         right->addWidget(durationPanel);
     }
@@ -100,6 +108,14 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     cancel_->setObjectName(seasonal ? "SeasGroupCancel_Button" : "PolyGroupCancel_Button");
     right->addWidget(save_);
     right->addWidget(cancel_);
+    auto* symbols = new QPushButton("Show symbols");
+    symbols->setObjectName(prefix + "InputSymbols_Button");
+    auto* fileOpen = new QPushButton("Open input");
+    fileOpen->setObjectName(prefix + "FileOpen_Button");
+    right->addWidget(symbols);
+    right->addWidget(fileOpen);
+    connect(symbols, &QPushButton::clicked, this, [this] { if (OnShowSymbols) OnShowSymbols(); });
+    connect(fileOpen, &QPushButton::clicked, this, [this] { if (OnOpenInput) OnOpenInput(); });
     commentPanel_ = new QWidget;
     commentPanel_->setObjectName(prefix + "Comment_Panel");
     auto* commentLayout = new QVBoxLayout(commentPanel_);
@@ -107,7 +123,7 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     comment_ = new QPlainTextEdit;
     comment_->setObjectName(prefix + "Comment_Memo");
     comment_->setReadOnly(true);
-    comment_->setMaximumWidth(190);
+
     comment_->setMinimumHeight(130);
     commentLayout->addWidget(comment_);
     commentPanel_->hide();
@@ -117,6 +133,13 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
         krHelp_->setObjectName("KrHelp_Button");
         krHelp_->hide();
         right->addWidget(krHelp_);
+        connect(krHelp_, &QPushButton::clicked, this, [this] { if (OnKrHelp) OnKrHelp(); });
+        // A notice only: between the years of a series these data stay as they were.
+        annual_ = new QLabel(" For annual calculations \n these data cannot be changed");
+        annual_->setObjectName("AnnualPoly_Memo");
+        annual_->setFrameShape(QFrame::Box);
+        annual_->hide();
+        right->addWidget(annual_);
     }
     columnPanel_ = new QGroupBox;
     columnPanel_->setObjectName(seasonal ? "SeasonCol_Panel" : "PolyCol_Panel");
@@ -128,7 +151,11 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     columnPanel_->hide();
     right->addWidget(columnPanel_);
     right->addStretch();
-    layout->addLayout(right);
+    auto* rightPanel = new QWidget;
+    rightPanel->setLayout(right);
+    right->setContentsMargins(0, 0, 0, 0);
+    rightPanel->setFixedWidth(180);
+    layout->addWidget(rightPanel);
 
     columnsForm_ = new TColumnsForm(this);
 
@@ -155,6 +182,7 @@ void TGroupTab::Refresh()
     fileName_->setText(QString::fromStdString(data_.InputFileName));
     if (durations_) {
         durations_->setRowCount(std::clamp(data_.NrOfSeasons, 1, MaxSeasons));
+        durations_->setFixedHeight(20 * durations_->rowCount() + durations_->horizontalHeader()->sizeHint().height() + 4);
         for (int s = 0; s < durations_->rowCount(); ++s) {
             durations_->setItem(s, 0, new QTableWidgetItem(QString("  %1").arg(s + 1)));
             durations_->setItem(s, 1, new QTableWidgetItem(
@@ -170,8 +198,12 @@ void TGroupTab::SetEditing(bool editing)
         radio->setEnabled(!editing);
     save_->setEnabled(editing);
     cancel_->setEnabled(editing);
-    grid_->setEnabled(editing);
+    grid_->SetEditing(editing);
+    if (OnEditing)
+        OnEditing(editing);
     if (!editing) {
+        if (annual_)
+            annual_->hide();
         commentPanel_->hide();
         columnPanel_->hide();
         if (krHelp_)
@@ -238,6 +270,15 @@ void TGroupTab::ShowGroup(const TGroupDefinition& group)
     }
     grid_->ShowCells(GroupCells(data_, group), FirstDataRow(group), static_cast<int>(group.Fixed.size()),
                      headers, hints);
+    // Columns as wide as their units need, the grid as wide as its columns
+    // (up to a width that leaves the window on a small screen).
+    grid_->resizeColumnsToContents();
+    int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid_->ColCount(); ++c) {
+        grid_->SetColWidth(c, std::max(grid_->columnWidth(c), 60));
+        width += grid_->columnWidth(c);
+    }
+    grid_->setMinimumWidth(std::min(width, 560));
     QStringList notes;
     for (std::string_view line : group.Notes)
         notes << Q(line);
@@ -247,6 +288,13 @@ void TGroupTab::ShowGroup(const TGroupDefinition& group)
     columnPanel_->setVisible(data_.NrOfIntPoly > 2);
     if (krHelp_)
         krHelp_->setVisible(group.Key == "Agricult");
+    if (annual_) {
+        const std::string_view fixedInSeries[] = {"Overall", "Network", "Internal", "Totpor",
+                                                  "Saltroot", "Saltdeep", "Hydhead"};
+        annual_->setVisible(data_.AnnualMode && data_.CurrentYear > 0 &&
+                            std::find(std::begin(fixedInSeries), std::end(fixedInSeries), group.Key) !=
+                                std::end(fixedInSeries));
+    }
 }
 
 void TGroupTab::GroupSaveClick()

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class QButtonGroup;
@@ -46,6 +47,13 @@ public:
     void GroupCancelClick();   // "Cancel group (&C)"
     void ColumnFillClick();    // "OK" of the column-fill panel
 
+    // Bound by the main window: the tab's sub-state (editing a group or
+    // choosing one), the symbols list, "Open input" and the Kr help.
+    std::function<void(bool editing)> OnEditing;
+    std::function<void()> OnShowSymbols;
+    std::function<void()> OnOpenInput;
+    std::function<void()> OnKrHelp;
+
 signals:
     // A save leads on to a group of the other tab.
     void OpenOnOtherTab(const QString& key);
@@ -80,6 +88,7 @@ private:
     QPlainTextEdit* comment_;
     QWidget* columnPanel_;
     QPushButton* krHelp_ = nullptr;
+    QLabel* annual_ = nullptr;
     QTableWidget* durations_ = nullptr;
     TColumnsForm* columnsForm_;
 };

@@ -37,7 +37,7 @@ void TColumnsForm::Prepare(TGroupGrid* grid, const TGroupDefinition& group, int 
 {
     grid_ = grid;
     seasons_ = group.Seasonal ? std::max(seasons, 1) : 1;
-    fixed_ = grid->FixedColumns();
+    fixed_ = grid->FixedCols();
     const int columns = grid->columnCount();
     columnsStringGrid_->clear();
     columnsStringGrid_->setColumnCount(columns);
@@ -82,11 +82,8 @@ void TColumnsForm::Button1Click()
                     item->setText(QString());
                 }
         TCellMatrix cells = grid_->Cells();
-        FillColumns(cells, fill, grid_->FirstDataRow(), fixed_, seasons_);
-        for (int r = grid_->FirstDataRow(); r < grid_->rowCount(); ++r)
-            for (int c = fixed_; c < grid_->columnCount(); ++c)
-                if (QTableWidgetItem* item = grid_->item(r, c))
-                    item->setText(QString::fromStdString(cells[static_cast<size_t>(r)][static_cast<size_t>(c)]));
+        FillColumns(cells, fill, grid_->FixedRows(), fixed_, seasons_);
+        grid_->SetDataCells(cells);
     }
     hide();
 }

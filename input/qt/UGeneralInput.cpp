@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <tuple>
 
 namespace varnelux::input {
@@ -232,7 +233,7 @@ QWidget* TGeneralInput::BuildButtons(QWidget* parent)
                               QStringLiteral("How to make a new polygonal network"));
     GeneralWait_Memo = new ui::TMemo(column);
     GeneralWait_Memo->setObjectName(QStringLiteral("GeneralWait_Memo"));
-    GeneralWait_Memo->setMinimumWidth(190);
+    column->setFixedWidth(std::max(170, column->fontMetrics().horizontalAdvance(QString::fromLatin1(SaveAllCaption)) + 40));
     GeneralWait_Memo->hide();
     layout->addWidget(GeneralWait_Memo, 1);
     layout->addStretch();
@@ -591,10 +592,13 @@ void TGeneralInput::GeneralInput_TabSheetShow()
         form_.StatusNoInput();
         form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, false);
         form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, false);
+        // Coming back to a new data set starts it anew, except right after
+        // the start steps or "Save general input", and never over what the
+        // user typed or saved since: that would be lost without a word.
         if (!state.RunDone && !state.NetworkBuilt) {
             if (state.StartStepsDone)
                 state.StartStepsDone = false;
-            else
+            else if (!state.Modified)
                 form_.Restart_ButtonClick();
             d.AnnualMode = false;
         }

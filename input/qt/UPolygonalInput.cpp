@@ -1,12 +1,12 @@
 #include "input/qt/UPolygonalInput.h"
 
-#include "ui/Placeholder.h"
+#include "input/qt/GroupTabsBinding.h"
 
 namespace varnelux {
 
-void BuildPolygonalInput(app::TMainForm&, QWidget* sheet)
+void BuildPolygonalInput(app::TMainForm& form, QWidget* sheet)
 {
-    ui::ShowNotAvailable(sheet, QStringLiteral("The editing of the polygonal data groups"));
+    TGroupTabsBinding::Of(form).Build(sheet, false);
 }
 
 } // namespace varnelux

@@ -1,12 +1,12 @@
 #include "input/qt/USeasonalInput.h"
 
-#include "ui/Placeholder.h"
+#include "input/qt/GroupTabsBinding.h"
 
 namespace varnelux {
 
-void BuildSeasonalInput(app::TMainForm&, QWidget* sheet)
+void BuildSeasonalInput(app::TMainForm& form, QWidget* sheet)
 {
-    ui::ShowNotAvailable(sheet, QStringLiteral("The editing of the seasonal data groups"));
+    TGroupTabsBinding::Of(form).Build(sheet, true);
 }
 
 } // namespace varnelux

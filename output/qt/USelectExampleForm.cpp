@@ -5,7 +5,7 @@
 #include "ui/StringGrid.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 
 namespace varnelux::output {
@@ -34,7 +34,10 @@ TSelectExampleForm::TSelectExampleForm(QWidget* parent)
     ExampleStringGrid->SetRowCount(30);
     ExampleStringGrid->SetFixedRows(0);
     ExampleStringGrid->SetFixedCols(1);
-    ExampleStringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ExampleStringGrid->SetDefaultColWidth(80);
+    ExampleStringGrid->setFixedWidth(80 * 2 + ExampleStringGrid->verticalScrollBar()->sizeHint().width() + 4);
+    NodeMemo->setFixedWidth(80);
+    SelectMemo->setFixedWidth(90);
     SelectionExplainMemo = new ui::TMemo(this);
     SelectionExplainMemo->setObjectName(QStringLiteral("SelectionExplainMemo"));
     SelectionExplainMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -47,7 +50,7 @@ TSelectExampleForm::TSelectExampleForm(QWidget* parent)
     layout->addWidget(CancelEButton, 2, 2, Qt::AlignRight);
     layout->setColumnStretch(2, 1);
     connect(CancelEButton, &QPushButton::clicked, this, [this] { CancelEButtonClick(); });
-    resize(520, 520);
+    resize(500, 560);
     FormShow();
 }
 

@@ -319,5 +319,45 @@ TEST_F(GroupEditing, AnyAreasSaveOpensTheOtherGroupsDuringASeasonChange)
     EXPECT_TRUE(opened.Messages.empty());
 }
 
+TEST_F(GroupEditing, NewDrainsLeadThroughTheDrainGroupsToTheReuseOfDrainWater)
+{
+    OpenFixture();
+    TCellMatrix agricult = Show("Agricult");
+    agricult[2][1] = "1"; // polygon 2 gets drains
+    TGroupOutcome out = Save("Agricult", agricult);
+    ASSERT_TRUE(out.Stored) << out.Messages[0];
+    EXPECT_EQ(out.Next, "Drainage");
+
+    TCellMatrix drainage = Show("Drainage");
+    EXPECT_EQ(drainage[2][1], "-1") << "the drain depth of polygon 2 is now needed";
+    EXPECT_FALSE(Save("Drainage", drainage).Stored);
+    drainage[2] = {"2", "1.6", "0.003", "0.01"};
+    out = Save("Drainage", drainage);
+    ASSERT_TRUE(out.Stored) << out.Messages[0];
+    EXPECT_EQ(out.Next, "Saltdeep");
+
+    TCellMatrix saltdeep = Show("Saltdeep");
+    EXPECT_EQ(saltdeep[2][3], " -") << "Cx no longer applies";
+    saltdeep[2][1] = "2.4";
+    saltdeep[2][2] = "2.6";
+    out = Save("Saltdeep", saltdeep);
+    ASSERT_TRUE(out.Stored) << out.Messages[0];
+    EXPECT_EQ(out.Next, "Welldis") << "on the seasonal tab";
+
+    TCellMatrix welldis = Show("Welldis");
+    for (size_t r = 3; r <= 4; ++r)
+        welldis[r][3] = "0";
+    out = Save("Welldis", welldis);
+    ASSERT_TRUE(out.Stored) << out.Messages[0];
+    EXPECT_EQ(out.Next, "Reuse");
+    TCellMatrix reuse = Show("Reuse");
+    for (size_t r = 3; r <= 4; ++r)
+        reuse[r][2] = "0";
+    out = Save("Reuse", reuse);
+    ASSERT_TRUE(out.Stored) << out.Messages[0];
+    EXPECT_TRUE(out.ShowPolygonalTab);
+    EXPECT_FALSE(marks.DrainageChanged);
+}
+
 } // namespace
 } // namespace varnelux

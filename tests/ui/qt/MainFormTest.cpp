@@ -5,6 +5,7 @@
 #include "ui/PageControl.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 
 namespace varnelux::testing {
@@ -28,6 +29,8 @@ TEST_F(TMainFormTest, StartsOnTheIntroWithFiveOfItsSevenTabsInTheRow)
     EXPECT_EQ(Form().windowTitle(), "Varnelux, Spatial Agro-Hydro-Salinity Model");
     EXPECT_EQ(Form().Status(), "Use the Input tabsheet to continue");
     EXPECT_EQ(Form().GeneralInput->InputSave_Button->text(), "Save general input");
+    EXPECT_FALSE(Form().windowIcon().pixmap(32, 32).isNull());
+    EXPECT_TRUE(QFile::exists(":/varnelux/varnelux.svg"));
 }
 
 TEST_F(TMainFormTest, ExitHasTheQuitShortcutAndCtrlXStaysWithCut)
