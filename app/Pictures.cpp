@@ -190,22 +190,23 @@ QStringList IntroText()
     };
 }
 
-QImage IntroPicture()
+static QImage ProfilePicture(int width, int height, bool withLabels)
 {
-    QImage image = Blank(320, 420);
+    QImage image = Blank(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    DrawProfile(p, QRectF(0, 0, 320, 420), false);
+    DrawProfile(p, QRectF(0, 0, width, height), withLabels);
     return image;
+}
+
+QImage IntroPicture()
+{
+    return ProfilePicture(320, 420, false);
 }
 
 QImage InputSymbolsFigure()
 {
-    QImage image = Blank(720, 480);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawProfile(p, QRectF(0, 0, 720, 480), true);
-    return image;
+    return ProfilePicture(720, 480, true);
 }
 
 } // namespace varnelux::app

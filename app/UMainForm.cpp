@@ -353,38 +353,29 @@ void TMainForm::BindFrontEnd()
 
 ui::TFileDialogSpec TMainForm::DialogSpec(TDialogKind kind) const
 {
+    struct TKind {
+        TDialogKind Kind;
+        const char* Caption;
+        const char* Filter;
+        const char* Extension;
+    };
+    static const TKind kinds[] = {
+        {TDialogKind::InputOpen, "Open input", "Input files (*.inp)", "inp"},
+        {TDialogKind::InputSave, "Save input", "Input files (*.inp)", "inp"},
+        {TDialogKind::OutputOpen, "Open output", "Output files (*.out)", "out"},
+        {TDialogKind::GraphOpen, "Open picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GraphSave, "Save picture", "Image files (*.bmp)", "bmp"},
+        {TDialogKind::GroupOpen, "Open group file", "Text files (*.prn)", "prn"},
+        {TDialogKind::GroupSave, "Save group file", "Text files (*.prn)", "prn"},
+    };
     ui::TFileDialogSpec spec;
     spec.Folder = DialogFolder;
-    switch (kind) {
-    case TDialogKind::InputOpen:
-        spec.Caption = QStringLiteral("Open input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::InputSave:
-        spec.Caption = QStringLiteral("Save input");
-        spec.Filter = QStringLiteral("Input files (*.inp)");
-        spec.DefaultExt = QStringLiteral("inp");
-        break;
-    case TDialogKind::OutputOpen:
-        spec.Caption = QStringLiteral("Open output");
-        spec.Filter = QStringLiteral("Output files (*.out)");
-        spec.DefaultExt = QStringLiteral("out");
-        break;
-    case TDialogKind::GraphOpen:
-    case TDialogKind::GraphSave:
-        spec.Caption = kind == TDialogKind::GraphOpen ? QStringLiteral("Open picture") : QStringLiteral("Save picture");
-        spec.Filter = QStringLiteral("Image files (*.bmp)");
-        spec.DefaultExt = QStringLiteral("bmp");
-        break;
-    case TDialogKind::GroupOpen:
-    case TDialogKind::GroupSave:
-        spec.Caption = kind == TDialogKind::GroupOpen ? QStringLiteral("Open group file")
-                                                      : QStringLiteral("Save group file");
-        spec.Filter = QStringLiteral("Text files (*.prn)");
-        spec.DefaultExt = QStringLiteral("prn");
-        break;
-    }
+    for (const TKind& k : kinds)
+        if (k.Kind == kind) {
+            spec.Caption = QString::fromLatin1(k.Caption);
+            spec.Filter = QString::fromLatin1(k.Filter);
+            spec.DefaultExt = QString::fromLatin1(k.Extension);
+        }
     return spec;
 }
 
@@ -417,6 +408,8 @@ void TMainForm::StartSteps()
 
 void TMainForm::Restart_ButtonClick()
 {
+    if (running_)
+        return;
     const fs::path folder = FolderExists(DataMod.DataFolder) ? DataMod.DataFolder : DataMod.StartFolder;
     TDataMod::DeleteGroupFilesIn(folder);
     StartSteps();
@@ -745,9 +738,10 @@ void TMainForm::RunInWindow()
 {
     running_ = true;
     State.RunDone = true;
-    // The window takes no input while the run goes on; its boxes still do.
-    PageControl1->setEnabled(false);
-    menuBar()->setEnabled(false);
+    // The run holds the window: its pauses repaint but take no input, and
+    // its questions are modal boxes; the handlers refuse to start while
+    // `running_` is set. The controls stay as they are, so the wait box
+    // can be read.
     ShowWait(true);
     emit RunStarting();
     TRunOutcome outcome;
@@ -759,8 +753,6 @@ void TMainForm::RunInWindow()
             break;
         ShowWait(true);
     }
-    PageControl1->setEnabled(true);
-    menuBar()->setEnabled(true);
     Progress_Bar->hide();
     running_ = false;
     if (outcome.Result == TRunResult::Completed && outcome.SeriesGoesOn && inputChanges) {
@@ -791,6 +783,8 @@ void TMainForm::ReadFileForNextYear()
 
 void TMainForm::ReturnToInput()
 {
+    if (running_)
+        return;
     State.PolySubState = TPolySubState::ToGroupSelection;
     PageControl1->SetSheetVisible(GeneralInput_TabSheet, true);
     State.OutputShown = false;

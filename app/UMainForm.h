@@ -179,7 +179,8 @@ public:
     void NodalHelp_ButtonClick();
     void ShowNetworkMap();
 
-    // The data set has changes not yet saved in an input file.
+    // The data set has changes not yet saved in an input file: a unit that
+    // stores a data group calls this, so that closing asks first.
     void MarkModified() { State.Modified = true; }
 
     // The input files opened or saved last, newest first.

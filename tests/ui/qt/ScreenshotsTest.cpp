@@ -9,6 +9,8 @@
 #include "output/qt/USelectExampleForm.h"
 #include "output/qt/USymbolsForm.h"
 #include "output/qt/UWarningForm.h"
+#include "input/qt/UGeneralInput.h"
+#include "ui/Memo.h"
 #include "ui/PageControl.h"
 
 namespace varnelux::testing {
@@ -46,6 +48,30 @@ TEST_F(Screenshots, HelpWindows)
     SaveShot(form.SelectExampleForm, QStringLiteral("example-selection"));
     SaveShot(form.WarningForm, QStringLiteral("warning"));
     SaveShot(form.CloseForm, QStringLiteral("exit"));
+}
+
+TEST_F(Screenshots, RunInTheWindow)
+{
+    app::TMainForm& form = Form();
+    const auto saved = Start() / "runs" / "example.inp";
+    std::filesystem::create_directories(saved.parent_path());
+    // The window as the run shows it: taken during the pause after
+    // " Calculating ..." (the run itself waits for no one here).
+    const auto pause = form.DataMod.FrontEnd.Pause;
+    bool taken = false;
+    form.DataMod.FrontEnd.Pause = [&] {
+        if (!taken && form.GeneralInput->GeneralWait_Memo->Lines().contains(" Calculating ...")) {
+            SaveShot(&form, QStringLiteral("run-wait-box"));
+            taken = true;
+        }
+        pause();
+    };
+    Dialogs->ChooseFile(QString::fromStdString(saved.string()));
+    Dialogs->AnswerYes();
+    form.InputSave_ButtonClick();
+    EXPECT_TRUE(taken);
+    SaveShot(&form, QStringLiteral("run-output-page"));
+    SaveShot(form.WarningForm, QStringLiteral("run-warnings"));
 }
 
 } // namespace
