@@ -97,6 +97,20 @@ TEST_F(NetworkWindows, MapIsSavedByExtensionAndOpenedAgain)
     EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
+TEST_F(NetworkWindows, FailedNetworkCheckKeepsThePreviousPicture)
+{
+    OpenExample();
+    ShowNetworkMapWindow(Form());
+    TNetworkForm& map = NetworkFormOf(Form());
+    const QImage before = map.Image();
+    TDataMod& data = Form().DataMod;
+    data.Neighbour[0][0] = 99; // a neighbour that is no polygon
+    EXPECT_FALSE(map.ShowNetwork(data));
+    EXPECT_TRUE(Dialogs->WasShown("Due to network errors the map may look distorted. Depending on the degree of "
+                                  "distortion, the program may not function well."));
+    EXPECT_EQ(map.Image(), before);
+}
+
 TEST_F(NetworkWindows, GuidedPanelsRefuseBadEntriesAndReviewWritesNothing)
 {
     TGuidedForm& guided = GuidedFormOf(Form());
