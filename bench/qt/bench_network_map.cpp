@@ -3,6 +3,7 @@
 // corners of every polygon) and the painting on the map's image, also as a
 // colour map with every polygon filled. Offscreen; best and mean of 20
 // rounds, in milliseconds.
+#include "bench/BenchReport.h"
 #include "data/GridDataset.h"
 #include "data/UInputData.h"
 #include "network/NetworkCheck.h"
@@ -17,19 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
-
-namespace {
-
-void Report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double m : ms)
-        sum += m;
-    std::printf("%-40s best %7.2f ms   mean %7.2f ms\n", what, ms.front(), sum / static_cast<double>(ms.size()));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {

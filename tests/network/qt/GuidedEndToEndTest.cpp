@@ -12,6 +12,7 @@
 #include "input/qt/UGeneralInput.h"
 #include "network/qt/UGuidedForm.h"
 #include "network/qt/UNetworkForm.h"
+#include "tests/network/qt/GuidedTyping.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/StringGrid.h"
 
@@ -23,12 +24,6 @@ namespace varnelux::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Fill(ui::TStringGrid* grid, const QStringList& values)
-{
-    for (int r = 0; r < values.size(); ++r)
-        grid->SetCell(1, r + 1, values[r]);
-}
 
 // Position in `data` of the polygon at (x, y), or −1.
 int PolygonAt(const TDataMod& data, double x, double y)
@@ -96,16 +91,7 @@ TEST_F(GuidedEndToEnd, GuidedNetworkAcceptedCompletedSavedAndCalculated)
     TGuidedForm& guided = GuidedFormOf(form);
     ASSERT_TRUE(guided.isVisible());
     EXPECT_FALSE(form.centralWidget()->isEnabled());
-    guided.NrOfRowsEdit->setText("5");
-    guided.NrOfColsEdit->setText("7");
-    guided.Rows_Cols_OK_ButtonClick();
-    Fill(guided.NrOfNodesStringGrid, {"5", "7", "5", "3", "1"});
-    guided.NrOfNodesOKButtonClick();
-    Fill(guided.YcoordStringGrid, {"2", "4", "5", "6", "8"});
-    guided.YcoordOKButtonClick();
-    Fill(guided.XcoordStringGrid, {"1", "3", "5", "6", "7", "8", "9"});
-    guided.XcoordOKButtonClick();
-    Fill(guided.FirstXStringGrid, {"3", "1", "3", "5", "6"});
+    TypeExampleUpToFirstX(guided);
     Dialogs->AnswerNo();
     guided.FirstXOKButtonClick();
     ASSERT_TRUE(form.State.GuidedBuilt);

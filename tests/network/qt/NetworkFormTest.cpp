@@ -2,6 +2,7 @@
 // guided network window (panels, refusals, review, acceptance), offscreen
 // with scripted boxes; and pictures of both for people to look at.
 #include "network/qt/UGuidedForm.h"
+#include "tests/network/qt/GuidedTyping.h"
 #include "network/qt/UNetworkForm.h"
 #include "tests/ui/qt/Screenshots.h"
 #include "ui/Picture.h"
@@ -16,27 +17,6 @@ namespace varnelux::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Fill(ui::TStringGrid* grid, const QStringList& values)
-{
-    for (int r = 0; r < values.size(); ++r)
-        grid->SetCell(1, r + 1, values[r]);
-}
-
-// The panels of the example picture's network typed in, up to the first-X panel.
-void TypeExampleUpToFirstX(TGuidedForm& guided)
-{
-    guided.NrOfRowsEdit->setText("5");
-    guided.NrOfColsEdit->setText("7");
-    guided.Rows_Cols_OK_ButtonClick();
-    Fill(guided.NrOfNodesStringGrid, {"5", "7", "5", "3", "1"});
-    guided.NrOfNodesOKButtonClick();
-    Fill(guided.YcoordStringGrid, {"2", "4", "5", "6", "8"});
-    guided.YcoordOKButtonClick();
-    Fill(guided.XcoordStringGrid, {"1", "3", "5", "6", "7", "8", "9"});
-    guided.XcoordOKButtonClick();
-    Fill(guided.FirstXStringGrid, {"3", "1", "3", "5", "6"});
-}
 
 class NetworkWindows : public TWindowTest {
 protected:
