@@ -6,6 +6,7 @@
 #include "network/qt/UNetworkForm.h"
 #include "tests/ui/qt/Screenshots.h"
 #include "ui/Picture.h"
+#include "ui/PageControl.h"
 #include "ui/StringGrid.h"
 
 #include <QFile>
@@ -155,6 +156,13 @@ TEST_F(NetworkWindows, GuidedNetworkWithoutInternalPolygonsGoesBackToTheFirstPan
     EXPECT_EQ(guided.VisiblePanel(), guided.Cols_Rows_Panel);
     EXPECT_FALSE(Form().State.GuidedBuilt);
     EXPECT_EQ(WorkingFiles(Form().DataMod.DataFolder), 0);
+
+    // Closing the window abandons the construction: a restart of the data set.
+    guided.close();
+    EXPECT_TRUE(Dialogs->WasShown("Guided network data were not saved. Please try again."));
+    EXPECT_FALSE(guided.isVisible());
+    EXPECT_TRUE(Form().centralWidget()->isEnabled());
+    EXPECT_EQ(Form().PageControl1->ActivePage(), Form().GeneralInput_TabSheet);
 }
 
 TEST_F(Screenshots, NetworkMapAndGuidedPanels)
@@ -180,6 +188,12 @@ TEST_F(Screenshots, NetworkMapAndGuidedPanels)
     guided.BackButtonClick();
     SaveShot(&guided, QStringLiteral("guided-2-nodes"));
     guided.hide();
+    form.centralWidget()->setEnabled(true);
+
+    // The set-up panel on the polygonal tab, as when polygons are to be added.
+    form.DataMod.NrAdded = 2;
+    form.PageControl1->SetActivePage(form.PolygonalInput_TabSheet);
+    SaveShot(&form, QStringLiteral("polygonal-network-setup"));
 }
 
 } // namespace
