@@ -18,11 +18,10 @@ TCloseForm::TCloseForm(QWidget* parent)
     auto* memo = new ui::TMemo(central);
     memo->setObjectName(QStringLiteral("Close_Memo"));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->SetLines(QStringList{QString(),
-                               QStringLiteral(" Thank you for using Varnelux, the spatial agro-hydro-salinity model."),
-                               QString(),
-                               QStringLiteral(" The working files of the data set have been removed; your input and"),
-                               QStringLiteral(" output files stay where you saved them.")});
+    memo->SetLines(QStringList{
+        QString(), QStringLiteral("Thank you for using Varnelux, the spatial agro-hydro-salinity model."), QString(),
+        QStringLiteral("The working files of the data set have been removed; your input and output files stay "
+                       "where you saved them.")});
     layout->addWidget(memo);
     Finish_Button = new QPushButton(QStringLiteral("Finish"), central);
     Finish_Button->setObjectName(QStringLiteral("Finish_Button"));

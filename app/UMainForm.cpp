@@ -468,7 +468,9 @@ void TMainForm::SetPolySubState(TPolySubState subState)
     for (QWidget* sheet : {Intro_Tabsheet, Figure_TabSheet, GeneralInput_TabSheet, Output_TabSheet, Graphics_TabSheet})
         PageControl1->SetSheetVisible(sheet, !editing);
     PageControl1->SetSheetVisible(SeasonalInput_TabSheet, subState == TPolySubState::ToGroupSelection);
-    InputOpen_Action->setEnabled(!editing && !DataMod.AnnualMode);
+    InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    // A group in the grid is saved or cancelled first.
+    InputSave_Action->setEnabled(!editing);
     switch (subState) {
     case TPolySubState::ToSetUpNetwork:
         SetStatus(QStringLiteral(
@@ -492,7 +494,8 @@ void TMainForm::SetSeasonSubState(TSeasonSubState subState)
     for (QWidget* sheet : {Intro_Tabsheet, Figure_TabSheet, GeneralInput_TabSheet, PolygonalInput_TabSheet,
                            Output_TabSheet, Graphics_TabSheet})
         PageControl1->SetSheetVisible(sheet, !editing);
-    InputOpen_Action->setEnabled(!editing && !DataMod.AnnualMode);
+    InputOpen_Action->setEnabled(!editing && !SeriesInProgress());
+    InputSave_Action->setEnabled(!editing);
     SetStatus(editing ? QStringLiteral("Use \"Save group\" to save the group data.")
                       : QStringLiteral("Select the data group to be edited. To save all data or perform calculations "
                                        "use \"Save/calculate\" on the General Input tabsheet"));
@@ -522,7 +525,7 @@ void TMainForm::InputOpen_Execute()
 {
     if (running_)
         return;
-    if ((State.InputPresent || State.Modified) && !DataMod.AnnualMode
+    if ((State.InputPresent || State.Modified) && !SeriesInProgress()
         && !ui::Dialogs().AskYesNo(
             QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
         return;
@@ -613,7 +616,7 @@ void TMainForm::InputSave_ButtonClick()
 
 bool TMainForm::ChooseSaveFile(const fs::path& startFolder)
 {
-    const bool firstSave = !DataMod.AnnualMode || DataMod.CurrentYear <= 1;
+    const bool firstSave = !LaterYearOfSeries();
     for (;;) {
         if (firstSave) {
             Message(QStringLiteral("Please determine file and folder name for saving the data"));
@@ -661,7 +664,7 @@ bool TMainForm::SaveAllCalculate(bool askToCalculate)
         DataMod.SaveFileName = oldSaveName;
         return false;
     }
-    const bool firstSave = !DataMod.AnnualMode || DataMod.CurrentYear <= 1;
+    const bool firstSave = !LaterYearOfSeries();
     WarningForm->hide();
     const fs::path newFolder = fs::path(DataMod.SaveFileName).parent_path();
 
@@ -721,7 +724,7 @@ bool TMainForm::SaveAllCalculate(bool askToCalculate)
                                + " of input data.  A cross check will be done" + " during calculations.  Do you wish to do the"
                                + " calculations?");
     if (ui::Dialogs().AskYesNo(question)) {
-        if (DataMod.AnnualMode && DataMod.CurrentYear > 1) {
+        if (LaterYearOfSeries()) {
             DataMod.AnnualBaseName = DataMod.SaveFileName;
             DataMod.SaveFileName = DataMod.RunInputFile;
         }
@@ -843,7 +846,7 @@ void TMainForm::RefreshRecentFiles()
         QAction* open = RecentFiles_Menu->addAction(QFileInfo(file).fileName(), this, [this, file] {
             if (running_)
                 return;
-            if ((State.InputPresent || State.Modified) && !DataMod.AnnualMode
+            if ((State.InputPresent || State.Modified) && !SeriesInProgress()
                 && !ui::Dialogs().AskYesNo(
                     QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
                 return;

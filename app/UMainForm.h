@@ -27,6 +27,16 @@
 //     does its own part first and emits afterwards.
 // The placeholder definitions of these functions show that the content is
 // not available yet; the owning unit replaces the whole .cpp file.
+// What the main form leaves to the sheets' units: the polygonal tab's
+// one-time normalising passes (State.DrainagePassDone, AquiferPassDone) and
+// the seasonal tab's loading of its groups when shown (on SheetShown), the
+// panels of the sub-states (on PolySubStateChanged, SeasonSubStateChanged),
+// releasing the grids before a run (RunStarting), showing the errors or
+// loading the output after it (RunEnded), clearing the results (ReturnedToInput);
+// a unit that stores a data group calls MarkModified(); "Show symbols",
+// "Kr Help", "First aid", "Show network map" and "Go to input" buttons call
+// ShowInputSymbols(), KrHelp_ButtonClick(), NodalHelp_ButtonClick(),
+// ShowNetworkMap() and ReturnToInput().
 // Windows of other units are reached the same way through one function each
 // (ShowNetworkMapWindow in network/qt/UNetworkForm.h).
 // Add members and signals here as needed; do not rename the existing ones.
@@ -159,6 +169,12 @@ public:
     // progress bar, the pauses and the boxes.
     void RunInWindow();
     bool RunInProgress() const { return running_; }
+    // Between the years of a series with annual input changes: another
+    // input file cannot be opened until the series ends.
+    bool SeriesInProgress() const { return DataMod.AnnualMode && DataMod.CurrentYear > 0; }
+    // The input of year 2 or later of a series: saved without a dialog as the
+    // series' file with the year number. Year 1 is saved as a first save.
+    bool LaterYearOfSeries() const { return DataMod.AnnualMode && DataMod.CurrentYear > 1; }
 
     // Tab sub-states: the main form's part (tabs, "&InputOpen", status text);
     // the tab's unit shows its panels on the signals.
@@ -205,6 +221,11 @@ signals:
     void SeasonSubStateChanged(varnelux::TSeasonSubState subState);
     // The general input tab was shown: output selections are reset.
     void GeneralInputShown();
+    // "Save general input" wrote Name0 and brought the polygonal tab to the
+    // front: with polygons to add (DataMod.NrAdded > 0) or remove
+    // (DataMod.RemovalMode) the "Overall" group is to be opened; with
+    // DataMod.SeasonChange ≠ 0 the season change is to be carried out.
+    void GeneralInputSaved();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

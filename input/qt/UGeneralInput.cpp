@@ -54,6 +54,8 @@ TGeneralInput::TGeneralInput(app::TMainForm& form, QWidget* sheet)
     auto* titles = new QGridLayout;
     Title1_Edit = AddEdit(sheet, "Title1_Edit", QString());
     Title2_Edit = AddEdit(sheet, "Title2_Edit", QString());
+    Title1_Edit->Events.OnExit = [this] { Title1_EditExit(); };
+    Title2_Edit->Events.OnExit = [this] { Title2_EditExit(); };
     titles->addWidget(new QLabel(QStringLiteral("Title1"), sheet), 0, 0);
     titles->addWidget(Title1_Edit, 0, 1);
     titles->addWidget(new QLabel(QStringLiteral("Title2"), sheet), 1, 0);
@@ -565,8 +567,22 @@ bool TGeneralInput::SaveGeneralInput()
         form_.SetPolySubState(TPolySubState::ToGroupSelection);
     SetSaveCaption(SaveAllCaption);
     form_.StatusInputPresent();
+    if (state.InputPresent && d.NrAdded > 0) {
+        Message("You wish to add polygons.  Please complete the additional data at the bottom of the following "
+                "overall data group table and adjust the internal/external (Ki/e) index where needed to obtain "
+                "proper nodal network relations.");
+    } else if (state.InputPresent && d.NrRemoved > 0) {
+        d.RemovalMode = true;
+        d.NrBeforeRemoval = d.TotNrOfPoly;
+        Message("You wish to remove polygons.  Enter the value -1 in the last (Ki/e index) column of the following "
+                "overall data group table precisely on the lines of the node numbers to be removed.  Also, adjust "
+                "the internal/external node settings (1 resp.2) where required");
+    }
     form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, true);
     form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+    // The polygonal tab's unit opens "Overall" for adding or removing
+    // polygons and carries out a change of the number of seasons.
+    emit form_.GeneralInputSaved();
     return true;
 }
 
@@ -603,9 +619,9 @@ void TGeneralInput::GeneralInput_TabSheetShow()
             d.AnnualMode = false;
         }
     }
-    const bool betweenYears = d.AnnualMode && d.CurrentYear > 0;
-    form_.InputOpen_Action->setEnabled(!d.AnnualMode);
-    GenFileOpen_Button->setEnabled(!d.AnnualMode);
+    const bool betweenYears = form_.SeriesInProgress();
+    form_.InputOpen_Action->setEnabled(!betweenYears);
+    GenFileOpen_Button->setEnabled(!betweenYears);
     EnableControls(betweenYears);
     if (!state.InputPresent)
         NrRemoved_Edit->setEnabled(false);

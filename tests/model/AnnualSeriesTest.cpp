@@ -61,7 +61,9 @@ TEST(AnnualSeries, QuestionsBetweenTheYearsAndTheClosingMessages)
 
     data.CurrentYear = 1;
     script.Answers = {true, true};    // go on, with input changes: the year file
-    EXPECT_TRUE(ContinueSeries(data, st, "run.out"));
+    bool inputChanges = false;
+    EXPECT_TRUE(ContinueSeries(data, st, "run.out", &inputChanges));
+    EXPECT_TRUE(inputChanges) << "the desktop program hands over to the input tabs";
     EXPECT_EQ(data.CurrentYear, 2);
     EXPECT_EQ(data.AnnualBaseName, (folder / "run2.inp").string());
     ASSERT_EQ(script.Messages.size(), 2u) << "the year's message and the hint to change the input";
@@ -75,7 +77,8 @@ TEST(AnnualSeries, QuestionsBetweenTheYearsAndTheClosingMessages)
 
     script.Answers = {true, false};   // go on, no input changes: the same input
     st.WarningsPresent = true;
-    EXPECT_TRUE(ContinueSeries(data, st, "run.out"));
+    EXPECT_TRUE(ContinueSeries(data, st, "run.out", &inputChanges));
+    EXPECT_FALSE(inputChanges) << "the next year is computed at once";
     EXPECT_EQ(data.CurrentYear, 3);
     EXPECT_EQ(data.AnnualBaseName, (folder / "run2.inp").string());
     EXPECT_TRUE(st.WarningsPresent) << "comments wait for the end of the series";

@@ -2,9 +2,14 @@
 #include "tests/ui/qt/WindowFixture.h"
 
 #include "input/qt/UGeneralInput.h"
+#include "ui/EditBox.h"
 #include "ui/PageControl.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QPushButton>
 
@@ -41,6 +46,25 @@ TEST_F(TMainFormTest, ExitHasTheQuitShortcutAndCtrlXStaysWithCut)
     for (QAction* action : Form().findChildren<QAction*>())
         if (action != Form().EditCut_Action)
             EXPECT_NE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X)) << action->text().toStdString();
+}
+
+TEST_F(TMainFormTest, EditMenuWorksOnTheFocusedTextBox)
+{
+    Form().show();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().PageControl1->SetActivePage(Form().GeneralInput_TabSheet);
+    QLineEdit* title = Form().GeneralInput->Title1_Edit;
+    title->setFocus();
+    title->setText("Plain");
+    title->selectAll();
+    Form().EditCut_Action->trigger();
+    EXPECT_EQ(title->text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Plain");
+    Form().EditPaste_Action->trigger();
+    Form().EditPaste_Action->trigger();
+    EXPECT_EQ(title->text(), "PlainPlain");
+    EXPECT_TRUE(Form().isVisible());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <fstream>
 
@@ -244,6 +245,26 @@ TEST_F(WorkflowTest, SaveGeneralInputOfANewDataSetReappliesEveryRule)
               "Select whether to enter nodal network data independently or to use the guidance menu");
 }
 
+TEST_F(WorkflowTest, PolygonsToAddLeadThroughSaveGeneralInputToTheOverallGroup)
+{
+    OpenExample();
+    input::TGeneralInput& general = *Form().GeneralInput;
+    general.NrAdded_Edit->setText("2");
+    general.NrAdded_EditChange();
+    EXPECT_EQ(general.InputSave_Button->text(), "Save general input");
+    EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().PolygonalInput_TabSheet));
+    QSignalSpy saved(&Form(), &app::TMainForm::GeneralInputSaved);
+    Dialogs->Shown.clear();
+    general.InputSave_Button->click();
+    EXPECT_EQ(Dialogs->Shown.value(0), "The general input data were saved. Please continue to the next phase: "
+                                       "polygonal (nodal) network construction");
+    EXPECT_TRUE(Dialogs->Shown.value(1).startsWith("You wish to add polygons."));
+    EXPECT_EQ(Form().DataMod.NrAdded, 2);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(Form().PageControl1->ActivePage(), Form().PolygonalInput_TabSheet);
+    EXPECT_EQ(general.InputSave_Button->text(), "Save all/calculate");
+}
+
 TEST_F(WorkflowTest, LeavingASeasonBoxWithATooLongSeasonPutsTheStoredDurationBack)
 {
     input::TGeneralInput& general = *Form().GeneralInput;
@@ -252,6 +273,28 @@ TEST_F(WorkflowTest, LeavingASeasonBoxWithATooLongSeasonPutsTheStoredDurationBac
     EXPECT_EQ(Dialogs->Shown, QStringList{"The duration of the season ranges from 1 to 11"});
     EXPECT_EQ(general.Season_Edit[0]->text(), "6");
     EXPECT_EQ(Form().DataMod.Duration[0], 6);
+}
+
+TEST_F(WorkflowTest, MovingTheFocusOnLeavesTheBoxAndAppliesItsRule)
+{
+    Form().show();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    Form().PageControl1->SetActivePage(Form().GeneralInput_TabSheet);
+    input::TGeneralInput& general = *Form().GeneralInput;
+    general.NrOfYears_Edit->setFocus(Qt::TabFocusReason);
+    general.NrOfYears_Edit->selectAll();
+    QTest::keyClicks(general.NrOfYears_Edit, "150");
+    general.Scale_Edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Dialogs->Shown, QStringList{"The number of years for calculations must be less than 100"});
+    EXPECT_EQ(Form().DataMod.NrOfYears, 10);
+    // Entering the scale box showed its hint in the explanation box.
+    EXPECT_TRUE(general.GeneralExplanation2_Edit->text().contains("Scale"));
+
+    general.Title1_Edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(general.Title1_Edit, "Plain A");
+    general.Title2_Edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Form().DataMod.Title1, "Plain A");
 }
 
 TEST_F(WorkflowTest, ExitHandlerDoesNotRunAgainWhileItsMessageIsOpen)
@@ -300,7 +343,7 @@ TEST_F(WorkflowTest, ClosingWithUnsavedChangesAsksFirst)
     const fs::path example = OpenExample();
     Form().show();
     Form().GeneralInput->Title1_Edit->setText("Changed");
-    Form().GeneralInput->Title1_EditExit();
+    Form().GeneralInput->Title1_Edit->Events.FireExit();
     ASSERT_TRUE(Form().State.Modified);
 
     Dialogs->AnswerCancel();
@@ -326,7 +369,7 @@ TEST_F(WorkflowTest, ClosingAndDiscardingChanges)
     const fs::path example = OpenExample();
     Form().show();
     Form().GeneralInput->Title1_Edit->setText("Changed");
-    Form().GeneralInput->Title1_EditExit();
+    Form().GeneralInput->Title1_Edit->Events.FireExit();
     Dialogs->AnswerNo();
     Form().close();
     EXPECT_TRUE(Form().CloseForm->isVisible());
