@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -195,9 +196,13 @@ void TMainForm::CreateActions()
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
             textEdit(memo);
         } else if (focused) {
+            // The key sent goes through the shortcuts again, and would come
+            // back here for a control that does not take the key itself.
+            static bool sending = false;
             const QKeySequence sequence(key);
-            if (sequence.isEmpty())
+            if (sequence.isEmpty() || sending)
                 return;
+            const QScopedValueRollback<bool> guard(sending, true);
             const QKeyCombination combination = sequence[0];
             QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
             QCoreApplication::sendEvent(focused, &press);

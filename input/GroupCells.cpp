@@ -177,7 +177,8 @@ TCellMatrix GroupCells(const TDataMod& data, const TGroupDefinition& group)
 
 std::string CellPlace(const TCellMatrix& cells, const TGroupDefinition& group, int row, int column)
 {
-    std::string place = "row " + std::to_string(row);
+    // Rows are counted from the first row of values, as the user sees them.
+    std::string place = "row " + std::to_string(row - FirstDataRow(group) + 1);
     // The node number stands on the first row of a polygon only.
     for (int r = row; r >= FirstDataRow(group) && r < static_cast<int>(cells.size()); --r)
         if (!cells[static_cast<size_t>(r)].empty() && !Trimmed(cells[static_cast<size_t>(r)][0]).empty()) {

@@ -96,6 +96,16 @@ bool TGroupGrid::PasteBlock(const QString& text)
     return true;
 }
 
+bool TGroupGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && Editing()) {
+        event->accept();
+        return true;
+    }
+    return ui::TStringGrid::event(event);
+}
+
 void TGroupGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste) && Editing()) {

@@ -32,6 +32,8 @@ public:
     std::function<void(const QString&)> OnPasteFailed;
 
 protected:
+    // The grid takes the paste key itself, ahead of the window's Edit menu.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -9,7 +9,11 @@
 #include "input/qt/UColumnsForm.h"
 #include "ui/PageControl.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QRadioButton>
+#include <QTest>
 #include <QTableWidget>
 
 namespace varnelux::testing {
@@ -83,7 +87,17 @@ TEST_F(GroupTabs, FailedSaveNamesTheCellAndKeepsTheEntries)
     app::TMainForm& form = Form();
     TGroupGrid* grid = OpenOnTab(form, true, "Areas");
     ASSERT_EQ(grid->RowCount(), 1 + 2 * form.DataMod.NrOfIntPoly);
-    grid->SetCell(2, 3, "1.4"); // A of the second polygon in season 1
+    // Typed as a user types: select the cell, type, Enter.
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+    ASSERT_TRUE(grid->SelectCell(2, 3)); // A of the second polygon in season 1
+    QTest::keyClick(grid, Qt::Key_1); // opens the cell's editor with the key
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClicks(editor, ".4");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor hands its text over after the key
+    ASSERT_EQ(grid->Cell(2, 3), "1.4");
     Tab(form, true)->GroupSaveClick();
     const QString shown = Dialogs->ShownStartingWith("Area fractions must be between 0 and 1");
     ASSERT_FALSE(shown.isEmpty()) << Dialogs->Shown.join("\n").toStdString();
@@ -102,6 +116,24 @@ TEST_F(GroupTabs, PastedBlockFillsTheGrid)
     EXPECT_EQ(grid->Cell(2, 2), "0.42");
     EXPECT_EQ(grid->Cell(1, 3), "0.43");
     EXPECT_EQ(grid->Cell(0, 2), QString::number(form.DataMod.Node[1])) << "node numbers stay";
+
+    // The same through the clipboard and Ctrl+V, with a block running past the grid.
+    QApplication::clipboard()->setText("0.5\n0.6\n0.7\n0.8\n0.9\n0.1\n0.2\n0.3\n0.4\n0.45\n0.55\n");
+    grid->SelectCell(3, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cell(3, 1), "0.5");
+    EXPECT_EQ(grid->Cell(3, grid->RowCount() - 1), "0.4");
+    EXPECT_EQ(grid->RowCount(), 1 + form.DataMod.NrOfIntPoly);
+
+    // And through the Edit menu, whose paste goes to the control with the focus.
+    QApplication::clipboard()->setText("0.33\t0.34\r\n");
+    grid->SelectCell(1, 1);
+    QApplication::setActiveWindow(&form);
+    grid->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    form.EditPaste_Action->trigger();
+    EXPECT_EQ(grid->Cell(1, 1), "0.33");
+    EXPECT_EQ(grid->Cell(2, 1), "0.34");
 }
 
 TEST_F(Screenshots, PolygonalAndSeasonalInputTabs)
