@@ -23,6 +23,10 @@ int RunCheckCommand(const std::filesystem::path& inputFile, const std::filesyste
         err << "varnelux-calc: " << inputFile.string() << " is a folder, not an input file\n";
         return ExitUsage;
     }
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        err << "varnelux-calc: " << inputFile.string() << " is not a regular file, not an input file\n";
+        return ExitUsage;
+    }
 
     TDataMod dataMod;
     dataMod.StartFolder = startFolder;
@@ -30,11 +34,11 @@ int RunCheckCommand(const std::filesystem::path& inputFile, const std::filesyste
     dataMod.InputFileName = dataMod.SaveFileName = dataMod.RunInputFile = file.string();
     TModelState state;
     try {
-        if (RunDataTest(dataMod, state) == TDataTestEnd::InputUnreadable) {
+        TErrorListCheck check;
+        if (RunDataTest(dataMod, state, check) == TDataTestEnd::InputUnreadable) {
             err << "varnelux-calc: " << inputFile.string() << " cannot be read\n";
             return ExitUsage;
         }
-        TErrorListCheck check = CheckErrorList(startFolder);
         if (!check.Errors) {
             out << "No errors found in " << file.string() << "\n";
             return ExitSuccess;

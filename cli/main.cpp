@@ -6,13 +6,17 @@
 #include "cli/ExitCodes.h"
 #include "cli/HelpText.h"
 #include "cli/RunCommand.h"
+#include "data/TemporaryFiles.h"
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 using namespace varnelux::cli;
 
-int main(int argc, char** argv)
+namespace {
+
+int Dispatch(int argc, char** argv)
 {
     const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     std::error_code ec;
@@ -34,4 +38,20 @@ int main(int argc, char** argv)
     }
     std::cerr << "varnelux-calc: " << line.Error << " (see varnelux-calc --help)\n";
     return ExitUsage;
+}
+
+} // namespace
+
+// Ctrl-C or a termination request removes the run's temporary files; an
+// allocation that fails ends the program with a message, not an abort (the
+// run has removed its temporary files by then).
+int main(int argc, char** argv)
+{
+    varnelux::RemoveTemporaryFilesOnInterrupt();
+    try {
+        return Dispatch(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "varnelux-calc: there is not enough memory for this input; stopped, the result files are unchanged.\n";
+        return ExitUsage;
+    }
 }

@@ -79,7 +79,8 @@ TGeneralHeader ReadGeneralHeader(TTextReader& reader)
     header.KrfMarker = counts.Marker == "1";
     Require(reader, line, header.NrOfIntPoly >= 0 && header.NrOfExtPoly >= 0,
             "the numbers of internal and external polygons cannot be negative.");
-    Require(reader, line, header.TotNrOfPoly == header.NrOfIntPoly + header.NrOfExtPoly,
+    Require(reader, line,
+            header.TotNrOfPoly == static_cast<long long>(header.NrOfIntPoly) + header.NrOfExtPoly,
             "the total number of polygons " + std::to_string(header.TotNrOfPoly) +
                 " differs from the internal " + std::to_string(header.NrOfIntPoly) +
                 " plus the external " + std::to_string(header.NrOfExtPoly) + ".");

@@ -1,24 +1,43 @@
 #include "data/TextFile.h"
 
 #include "data/NumText.h"
+#include "data/TemporaryFiles.h"
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace varnelux {
 
+// Only regular files are read: a device or a pipe may never end. The text is
+// read in pieces and a line longer than any the program writes stops the
+// reading, so that a file that is not what it claims to be fails at once
+// instead of filling the memory.
 TTextReader::TTextReader(const std::filesystem::path& path) : name_(path.string())
 {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw TFileError("The file " + name_ + " is not a regular file and cannot be read.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw TFileError("The file " + name_ + " could not be opened for reading.");
-    std::ostringstream content;
-    content << in.rdbuf();
+    char piece[1 << 16];
+    size_t lineStart = 0;
+    int lineNumber = 1;
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        const size_t from = text_.size();
+        text_.append(piece, static_cast<size_t>(in.gcount()));
+        for (size_t i = from; i < text_.size(); ++i)
+            if (text_[i] == '\n') {
+                lineStart = i + 1;
+                ++lineNumber;
+            }
+        if (text_.size() - lineStart > MaxLineLength)
+            throw TFileError("File " + name_ + ", line " + std::to_string(lineNumber) + ": the line is longer than "
+                             + std::to_string(MaxLineLength) + " characters; this is not a text file of the program.");
+    }
     if (in.bad())
         throw TFileError("The file " + name_ + " could not be read.");
-    text_ = content.str();
 }
 
 TTextReader::TTextReader(std::string name, std::string text)
@@ -103,29 +122,40 @@ TAtomicWriter::TAtomicWriter(std::filesystem::path target) : target_(std::move(t
 
 void TAtomicWriter::Commit() { WriteFileAtomically(target_, text_); }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view text)
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view text,
+                         TDurability durability)
 {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp~";
+    // A name of its own, so that another run writing the same file in the
+    // same folder never renames this run's half-written text into place.
+    TTemporaryFile temporary(UniqueTemporaryName(target, ".tmp~"));
+    auto fail = [&](std::string message) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary.Path(), ignored);
+        throw TFileError(std::move(message));
+    };
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        std::ofstream out(temporary.Path(), std::ios::binary | std::ios::trunc);
         if (!out)
-            throw TFileError("The file " + target.string() + " could not be created.");
+            fail("The file " + target.string() + " could not be created.");
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw TFileError("The file " + target.string() + " could not be written.");
-        }
+        if (!out)
+            fail("The file " + target.string() + " could not be written.");
+    }
+    const bool flushed = durability == TDurability::Flushed;
+    try {
+        if (flushed)
+            SyncFile(temporary.Path());
+    } catch (const TFileError& error) {
+        fail(error.what());
     }
     std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw TFileError("The file " + target.string() + " could not be replaced: " + ec.message());
-    }
+    std::filesystem::rename(temporary.Path(), target, ec);
+    if (ec)
+        fail("The file " + target.string() + " could not be replaced: " + ec.message());
+    temporary.Release();
+    if (flushed)
+        SyncFolder(target.parent_path());
 }
 
 } // namespace varnelux

@@ -22,6 +22,10 @@ public:
 // token skips the ends of lines before it.
 class TTextReader {
 public:
+    // The longest line accepted: far above the longest the program writes
+    // (a line of 300 polygons' values), far below what exhausts the memory.
+    static constexpr size_t MaxLineLength = 1 << 20;
+
     explicit TTextReader(const std::filesystem::path& path); // throws TFileError
     TTextReader(std::string name, std::string text);          // for text in memory
 
@@ -67,7 +71,15 @@ private:
     std::string text_;
 };
 
-// Writes `text` to `target` through a temporary file; throws TFileError.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view text);
+// Whether a written file is flushed to disk before and after its rename: the
+// files a user keeps are; the working group files, scratch copies of what the
+// input file holds, are not (a flush costs milliseconds, and opening a data
+// set writes twenty of them).
+enum class TDurability { Flushed, Scratch };
+
+// Writes `text` to `target` through a temporary file of its own; throws
+// TFileError.
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view text,
+                         TDurability durability = TDurability::Flushed);
 
 } // namespace varnelux

@@ -15,6 +15,7 @@
 
 namespace varnelux {
 
+inline constexpr int MaxYears = 99;
 inline constexpr int MaxSeasons = 4;
 inline constexpr int MaxSides = 6;
 inline constexpr int NeighbourSlots = 8;

@@ -6,8 +6,8 @@ namespace varnelux {
 
 std::string TDataMod::GeneralDataProblem() const
 {
-    if (NrOfYears < 1)
-        return "the number of years must be at least 1";
+    if (NrOfYears < 1 || NrOfYears > MaxYears)
+        return "the number of years must lie between 1 and 99";
     if (NrOfSeasons < 1 || NrOfSeasons > MaxSeasons)
         return "the number of seasons must lie between 1 and 4";
     if (NrAdded < 0 || NrRemoved < 0)
@@ -40,7 +40,7 @@ bool TDataMod::WriteGeneralFile()
     if (!GeneralDataProblem().empty())
         return ReportFailure("There is an input error. Please check.");
     try {
-        WriteFileAtomically(GroupFile("Name0"), FormatGeneralHeader(*this));
+        WriteFileAtomically(GroupFile("Name0"), FormatGeneralHeader(*this), TDurability::Scratch);
     } catch (const TFileError& error) {
         return ReportFailure(std::string("A file could not be opened. Data cannot be shown\n") +
                              error.what());

@@ -95,7 +95,7 @@ bool TDataMod::WriteOverallFile()
     lines([&](size_t p) { return FieldFixed(BL[p], 8, 3); });
     lines([&](size_t p) { return FieldInt(Kie[p], 3); });
     try {
-        WriteFileAtomically(GroupFile("Name01"), text);
+        WriteFileAtomically(GroupFile("Name01"), text, TDurability::Scratch);
     } catch (const TFileError& error) {
         return ReportFailure(std::string("A file could not be opened. Data cannot be shown\n") +
                              error.what());
@@ -188,7 +188,7 @@ bool TDataMod::WriteRelationsFile(bool newNetwork)
     std::copy_n(Node.begin(), std::min(n, Node.size()), nodes.begin());
     const std::string text = RelationsText(nodes);
     try {
-        WriteFileAtomically(GroupFile("Name03"), text);
+        WriteFileAtomically(GroupFile("Name03"), text, TDurability::Scratch);
     } catch (const TFileError& error) {
         return ReportFailure(std::string(RelationsFailure) + "\n" + error.what());
     }

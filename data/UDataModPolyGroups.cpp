@@ -37,7 +37,7 @@ bool TDataMod::ReportMissingGroupFile(int fileNumber) const
 bool TDataMod::WriteGroupText(int fileNumber, const std::string& text) const
 {
     try {
-        WriteFileAtomically(GroupFile(GroupFileName(fileNumber)), text);
+        WriteFileAtomically(GroupFile(GroupFileName(fileNumber)), text, TDurability::Scratch);
     } catch (const TFileError& error) {
         return ReportFailure(error.what());
     }

@@ -37,7 +37,7 @@ std::vector<T> Remapped(const std::vector<T>& values, const std::vector<int>& ma
 bool TDataMod::WriteGroupFileOrFail(int fileNumber, const std::string& text) const
 {
     try {
-        WriteFileAtomically(GroupFile(GroupFileName(fileNumber)), text);
+        WriteFileAtomically(GroupFile(GroupFileName(fileNumber)), text, TDurability::Scratch);
     } catch (const TFileError& error) {
         return ReportFailure(std::string(CreateFailure) + "\n" + error.what());
     }

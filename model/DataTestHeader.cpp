@@ -33,6 +33,10 @@ bool TDataTest::ReadHeader()
     int ky = ReadInt("the key Ky");
     in_.SkipLine();   // the format marker
     s_.AnnualMode = ky == 1;
+    // The time loop runs every year and the output file grows with each:
+    // the years are bounded as the program documents.
+    AddOnce(s_.NrOfYears < 1 || s_.NrOfYears > MaxYears,
+            " The number of years Ny must be at least 1 and not more than " + std::to_string(MaxYears));
     if (Ns_ < 1 || Ns_ > MaxSeasons) {
         Add(" The number of seasons must be 1, 2, 3 or 4");
         return false;
@@ -82,7 +86,7 @@ bool TDataTest::CountsAreUsable()
 {
     bool usable = true;
     if (s_.NrOfIntPoly < 0 || s_.NrOfExtPoly < 0 ||
-        s_.TotNrOfPoly != s_.NrOfIntPoly + s_.NrOfExtPoly) {
+        s_.TotNrOfPoly != static_cast<long long>(s_.NrOfIntPoly) + s_.NrOfExtPoly) {
         Add(" The total number of nodes must be the number of internal plus external nodes");
         usable = false;
     }

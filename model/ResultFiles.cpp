@@ -20,33 +20,41 @@ const char* const ResultBanner[7] = {
 
 namespace {
 constexpr size_t ResultBufferSize = 1 << 20;
+constexpr std::streamoff WriteBackStep = 16 << 20;
 }
 
 void TResultFile::Open(const fs::path& target, bool append)
 {
     target_ = target;
-    temporary_ = target;
-    temporary_ += ".part";
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
+    temporary_ = TTemporaryFile(UniqueTemporaryName(target, ".part"));
+    const fs::path& temporary = temporary_.Path();
     if (append && fs::exists(target_)) {
         std::error_code error;
-        fs::copy_file(target_, temporary_, fs::copy_options::overwrite_existing, error);
+        fs::copy_file(target_, temporary, fs::copy_options::overwrite_existing, error);
         if (error)
             throw TFileError("The result file " + target_.string() + " cannot be copied to "
-                             + temporary_.string() + ": " + error.message());
+                             + temporary.string() + ": " + error.message());
     }
     buffer_ = std::make_unique<char[]>(ResultBufferSize);
     stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
-    stream_.open(temporary_, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    stream_.open(temporary, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    writtenBack_ = 0;
     if (!stream_)
-        throw TFileError("The result file " + temporary_.string() + " cannot be created.");
+        throw TFileError("The result file " + temporary.string() + " cannot be created.");
 }
 
 void TResultFile::CheckWritten()
 {
-    if (stream_.is_open() && !stream_)
-        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+    if (!stream_.is_open())
+        return;
+    if (!stream_)
+        throw TFileError("The result file " + temporary_.Path().string() + " could not be written.");
+    const std::streamoff written = stream_.tellp();
+    if (written - writtenBack_ >= WriteBackStep) {
+        stream_.flush();
+        StartWriteBack(temporary_.Path(), writtenBack_);
+        writtenBack_ = written;
+    }
 }
 
 void TResultFile::Commit()
@@ -55,12 +63,14 @@ void TResultFile::Commit()
         return;
     stream_.close();
     if (!stream_)
-        throw TFileError("The result file " + temporary_.string() + " could not be written.");
+        throw TFileError("The result file " + temporary_.Path().string() + " could not be written.");
+    SyncFile(temporary_.Path());
     std::error_code error;
-    fs::rename(temporary_, target_, error);
+    fs::rename(temporary_.Path(), target_, error);
     if (error)
         throw TFileError("The result file " + target_.string() + " cannot be put in place: "
                          + error.message());
+    temporary_.Release();
 }
 
 void TResultFile::Discard()
@@ -68,8 +78,9 @@ void TResultFile::Discard()
     if (stream_.is_open())
         stream_.close();
     std::error_code ignored;
-    if (!temporary_.empty())
-        fs::remove(temporary_, ignored);
+    if (!temporary_.Path().empty())
+        fs::remove(temporary_.Path(), ignored);
+    temporary_.Release();
 }
 
 void TResultFiles::Open(const fs::path& inputFile, bool append, char separator)
@@ -103,6 +114,7 @@ void TResultFiles::Commit()
         Frq.Commit();
         Gwt.Commit();
         Frs.Commit();
+        SyncFolder(Out.Target().parent_path());
     } catch (...) {
         Discard();
         throw;

@@ -1,9 +1,13 @@
 // The result files of a run (".out", ".frq", ".gwt" beside the input file).
 // They stay open from the initial calculation to the end of the time loop and
-// are written under temporary names in the same folder; only a run that
-// succeeds renames them into place, a failed one removes them, so a failed
-// run never destroys the results of an earlier one.
+// are written under temporary names of the run's own in the same folder; only
+// a run that succeeds flushes them to disk and renames them into place, a
+// failed or interrupted one removes them, so a failed run never destroys the
+// results of an earlier one, and no run ever renames another's half-written
+// file.
 #pragma once
+
+#include "data/TemporaryFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,16 +24,20 @@ public:
     bool IsOpen() const { return stream_.is_open(); }
     std::ofstream& Stream() { return stream_; }
     const std::filesystem::path& Target() const { return target_; }
-    // Throws TFileError naming the file when a write has failed.
+    const std::filesystem::path& Temporary() const { return temporary_.Path(); }
+    // Throws TFileError naming the file when a write has failed. Every few
+    // megabytes it also hands what was written to the disk, so that the flush
+    // of Commit has little left to wait for.
     void CheckWritten();
-    void Commit();   // close and rename into place
+    void Commit();   // close, flush to disk and rename into place (the folder is flushed by the caller)
     void Discard();  // close and remove the temporary file
 
 private:
     std::filesystem::path target_;
-    std::filesystem::path temporary_;
+    TTemporaryFile temporary_;
     std::unique_ptr<char[]> buffer_;
     std::ofstream stream_;
+    std::streamoff writtenBack_ = 0;   // the bytes already handed to the disk
 };
 
 struct TResultFiles {

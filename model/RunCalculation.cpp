@@ -3,6 +3,7 @@
 #include "data/TextFile.h"
 #include "model/AnnualSeries.h"
 #include "model/ResultFiles.h"
+#include "model/RunLock.h"
 #include "model/SeriesCarry.h"
 #include "model/UDataTest.h"
 #include "model/UInitialCalc.h"
@@ -30,14 +31,15 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     ui.PauseBriefly();
     if (data.AnnualMode && data.CurrentYear >= 2)
         KeepWorkingValues(st, data.CurrentYear);
-    RunDataTest(data, st);
+    TErrorListCheck check;
+    RunDataTest(data, st, check);
     data.AnnualMode = st.AnnualMode;
+    // The counts behind the progress decision are only sound once the test passed.
+    if (check.Errors)
+        return Failed(TRunResult::InputErrors, std::move(check.Lines));
     const bool progressBar = ShowsProgressBar(st);
     if (progressBar)
         ui.SetProgress(10);
-    TErrorListCheck check = CheckErrorList(data.StartFolder);
-    if (check.Errors)
-        return Failed(TRunResult::InputErrors, std::move(check.Lines));
     if (st.AnnualMode)
         CarryOverSeriesState(data, st);
 
@@ -57,7 +59,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     if (data.CurrentYear == 0)
         data.CurrentYear = 1;
 
-    MainCalculation(data, st, files);
+    MainCalculation(data, st, files, &check);
 
     ui.WaitClear();
     ui.Wait("");
@@ -66,7 +68,6 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     ui.Wait(" Finalizing ....");
     if (progressBar)
         ui.SetProgress(80);
-    check = CheckErrorList(data.StartFolder);
     if (check.Errors)
         return Failed(TRunResult::RuntimeErrors, std::move(check.Lines));
 
@@ -86,16 +87,46 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files)
     return outcome;
 }
 
+// The result files are named after the input file with their own extensions:
+// an input file with one of those names would be replaced by its results.
+std::string OwnResultProblem(const std::filesystem::path& input)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = input.lexically_normal();
+    for (const char* extension : {".out", ".frq", ".gwt", ".frs", ".lock"}) {
+        const fs::path result = fs::path(file).replace_extension(extension);
+        std::error_code ec;
+        if (result == file || (fs::exists(result, ec) && fs::equivalent(result, file, ec)))
+            return "The input file " + input.string() + " cannot be calculated: its results would be written to "
+                   + result.string() + ", which is the input file itself. Save the input under another name, "
+                   + "such as one ending in .inp.";
+    }
+    return {};
+}
+
 } // namespace
 
 TRunOutcome RunCalculation(TDataMod& data, TModelState& st)
 {
+    const std::string ownResult = OwnResultProblem(data.SaveFileName);
+    if (!ownResult.empty())
+        return Failed(TRunResult::FileError, {ownResult});
+    TRunLock lock;
     TResultFiles files;
     TRunOutcome outcome;
     try {
+        if (!lock.Acquire(data.SaveFileName))
+            return Failed(TRunResult::FileError,
+                          {"Another run of " + data.SaveFileName + " is in progress; this run is not started "
+                           "and leaves that run's files alone. Run it again when the other has finished."});
         outcome = Calculate(data, st, files);
     } catch (const TFileError& error) {
         outcome = Failed(TRunResult::FileError, {error.what()});
+    } catch (...) {
+        // Out of memory, or an interrupt of the front end: nothing half-written stays.
+        files.Discard();
+        data.FrontEnd.WaitClear();
+        throw;
     }
     if (outcome.Result != TRunResult::Completed)
         files.Discard();

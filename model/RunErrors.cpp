@@ -67,12 +67,9 @@ bool TRunErrors::CheckFinite(int y, int s, int p)
     return true;
 }
 
-void TRunErrors::Write() const
+TErrorListCheck TRunErrors::Write() const
 {
-    std::string text = std::string(ErrorListHeader) + DataTestInputFile(data_).string() + "\n\n";
-    for (const std::string& line : lines_)
-        text += line + "\n";
-    WriteFileAtomically(data_.StartFolder / ErrorListName, text);
+    return WriteErrorList(data_.StartFolder, DataTestInputFile(data_), lines_);
 }
 
 } // namespace varnelux

@@ -6,6 +6,7 @@
 
 #include "data/UDataMod.h"
 #include "model/ModelState.h"
+#include "model/UDataTest.h"
 
 #include <string>
 #include <string_view>
@@ -30,8 +31,9 @@ public:
 
     bool Empty() const { return lines_.empty(); }
     const std::vector<std::string>& Lines() const { return lines_; }
-    // Writes "error.lst" (throws TFileError when it cannot).
-    void Write() const;
+    // The verdict, reported in "error.lst" when there are errors (throws
+    // TFileError when it cannot be written).
+    TErrorListCheck Write() const;
 
 private:
     std::string Where(int y, int s, int p) const;

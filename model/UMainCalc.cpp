@@ -28,7 +28,7 @@ int StepsInYear(const TModelState& st)
 
 bool ShowsProgressBar(const TModelState& st)
 {
-    return !st.AnnualMode && st.NrOfYears * st.NrOfIntPoly > 200;
+    return !st.AnnualMode && static_cast<long long>(st.NrOfYears) * st.NrOfIntPoly > 200;
 }
 
 bool IsOutputYear(const TModelState& st, int year)
@@ -192,7 +192,7 @@ public:
     TTimeLoop(TDataMod& data, TModelState& st, TResultFiles& files)
         : data_(data), st_(st), files_(files), errors_(data, st) {}
 
-    bool Run();
+    TErrorListCheck Run();
 
 private:
     void ReportProgress(int y);
@@ -367,7 +367,7 @@ bool TTimeLoop::SeasonEnd(int y, int s)
     return true;
 }
 
-bool TTimeLoop::Run()
+TErrorListCheck TTimeLoop::Run()
 {
     // In the later years of a series the input areas A0, B0 come with the
     // year's input (SeriesCarry.h), while A and B are what the farmers made.
@@ -395,18 +395,22 @@ bool TTimeLoop::Run()
         for (int s = 1; s <= st_.NrOfSeasons && stable; ++s)
             stable = RunSeason(y, s);
     }
-    errors_.Write();
+    TErrorListCheck verdict = errors_.Write();
     if (!st_.AnnualMode && data_.CurrentYear == st_.NrOfYears)
         data_.CurrentYear = 0;
-    return errors_.Empty();
+    return verdict;
 }
 
 } // namespace
 
-bool MainCalculation(TDataMod& data, TModelState& st, TResultFiles& files)
+bool MainCalculation(TDataMod& data, TModelState& st, TResultFiles& files, TErrorListCheck* verdict)
 {
     TTimeLoop loop(data, st, files);
-    return loop.Run();
+    TErrorListCheck result = loop.Run();
+    const bool sound = !result.Errors;
+    if (verdict)
+        *verdict = std::move(result);
+    return sound;
 }
 
 } // namespace varnelux

@@ -9,6 +9,7 @@
 #include "data/UDataMod.h"
 #include "model/ModelState.h"
 #include "model/ResultFiles.h"
+#include "model/UDataTest.h"
 
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ int StepsInYear(const TModelState& state);
 // one year data.CurrentYear), writing the records of the output years through
 // `files`, the run-time errors into "error.lst" in the start folder and the
 // warnings as runtime comments. Returns false when the run stopped on a
-// run-time error (the lines are then in "error.lst").
-bool MainCalculation(TDataMod& data, TModelState& state, TResultFiles& files);
+// run-time error; the lines are then in `verdict` (when given) and reported
+// in "error.lst".
+bool MainCalculation(TDataMod& data, TModelState& state, TResultFiles& files,
+                     TErrorListCheck* verdict = nullptr);
 
 // Whether the run shows a progress bar: outside a series, for more than 200
 // polygon-years.

@@ -49,10 +49,7 @@ std::string UnstableGrid()
 
 bool NoTemporaryFiles(const std::filesystem::path& folder)
 {
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".part")
-            return false;
-    return true;
+    return RunLeftovers(folder).empty();
 }
 
 } // namespace

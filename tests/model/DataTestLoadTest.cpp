@@ -112,43 +112,62 @@ TEST(DataTestLoad, MissingInputFileIsListed)
     dataMod.StartFolder = folder.Path();
     dataMod.SaveFileName = (folder / "absent.inp").string();
     TModelState state;
-    EXPECT_EQ(RunDataTest(dataMod, state), TDataTestEnd::InputUnreadable);
-    TErrorListCheck check = CheckErrorList(folder.Path());
+    TErrorListCheck check;
+    EXPECT_EQ(RunDataTest(dataMod, state, check), TDataTestEnd::InputUnreadable);
     EXPECT_TRUE(check.Errors);
     ASSERT_EQ(check.LineCount, 3);
     EXPECT_EQ(check.Lines[0], std::string(ErrorListHeader) + dataMod.SaveFileName);
     EXPECT_NE(check.Lines[2].find("absent.inp could not be opened"), std::string::npos);
 }
 
-TEST(DataTestLoad, CheckErrorListDeletesACleanListAndKeepsErrors)
+// The verdict comes from the test's own lines; "error.lst" reports it only
+// when there are errors, and a list about the same input goes once the input
+// is mended, while another input's list stays.
+TEST(DataTestLoad, TheErrorListReportsTheVerdictOnlyWhenThereAreErrors)
 {
     TTempFolder folder;
     TDataMod dataMod;
     dataMod.StartFolder = folder.Path();
     dataMod.SaveFileName = (folder / "in.inp").string();
     TModelState state;
-
     TInputFixture f;
-    WriteText(folder / "in.inp", f.Text());
-    RunDataTest(dataMod, state);
-    EXPECT_EQ(ReadText(folder / ErrorListName),
-              std::string(ErrorListHeader) + dataMod.SaveFileName + "\n\n");
-    TErrorListCheck clean = CheckErrorList(folder.Path());
-    EXPECT_FALSE(clean.Errors);
-    EXPECT_EQ(clean.LineCount, 2);
-    EXPECT_FALSE(std::filesystem::exists(folder / ErrorListName));
+    auto testWithFlr = [&](double flr) {
+        f.Set("Flr", flr);
+        WriteText(folder / "in.inp", f.Text());
+        TErrorListCheck verdict;
+        RunDataTest(dataMod, state, verdict);
+        return verdict;
+    };
 
-    f.Set("Flr", 0);
-    WriteText(folder / "in.inp", f.Text());
-    RunDataTest(dataMod, state);
-    TErrorListCheck errors = CheckErrorList(folder.Path());
+    const TErrorListCheck errors = testWithFlr(0);
     EXPECT_TRUE(errors.Errors);
     EXPECT_EQ(errors.LineCount, 3);
+    ASSERT_EQ(errors.Lines.size(), 3u);
+    EXPECT_EQ(errors.Lines[0], std::string(ErrorListHeader) + dataMod.SaveFileName);
     EXPECT_EQ(errors.Lines.back(), " The leaching efficiency Flr of the root zone must be >0");
+    EXPECT_EQ(Lines(ReadText(folder / ErrorListName)), errors.Lines);
+    TErrorListCheck onDisk = CheckErrorList(folder.Path());   // as the user finds it: kept
+    EXPECT_TRUE(onDisk.Errors);
+    EXPECT_EQ(onDisk.Lines, errors.Lines);
     EXPECT_TRUE(std::filesystem::exists(folder / ErrorListName));
 
-    std::filesystem::remove(folder / ErrorListName);
-    EXPECT_THROW(CheckErrorList(folder.Path()), TFileError);
+    TErrorListCheck clean = testWithFlr(0.8);
+    EXPECT_FALSE(clean.Errors);
+    EXPECT_EQ(clean.LineCount, 2);
+    EXPECT_TRUE(clean.Lines.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / ErrorListName));   // the stale list of in.inp is gone
+
+    const std::string other = std::string(ErrorListHeader) + (folder / "other.inp").string() + "\n\n x\n";
+    WriteText(folder / ErrorListName, other);
+    RunDataTest(dataMod, state, clean);
+    EXPECT_FALSE(clean.Errors);
+    EXPECT_EQ(ReadText(folder / ErrorListName), other);
+
+    WriteText(folder / ErrorListName, other.substr(0, other.size() - 3));   // the two header lines
+    EXPECT_FALSE(CheckErrorList(folder.Path()).Errors);
+    EXPECT_FALSE(std::filesystem::exists(folder / ErrorListName));
+    EXPECT_FALSE(CheckErrorList(folder.Path()).Errors);   // no list: no errors
+    EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
     // Never the process's current folder by default.
     dataMod.StartFolder.clear();
     EXPECT_THROW(RunDataTest(dataMod, state), TFileError);
@@ -185,9 +204,10 @@ TEST(DataTestLoad, LaterYearOfASeriesKeepsTheCarriedInitialState)
     dataMod.AnnualMode = true;
     dataMod.CurrentYear = 3;
     dataMod.AnnualBaseName = (folder / "plot3.inp").string();
-    ASSERT_EQ(RunDataTest(dataMod, state), TDataTestEnd::Read);
-    EXPECT_EQ(Lines(ReadText(folder / ErrorListName)),
-              (std::vector<std::string>{std::string(ErrorListHeader) + dataMod.AnnualBaseName, ""}));
+    TErrorListCheck verdict;
+    ASSERT_EQ(RunDataTest(dataMod, state, verdict), TDataTestEnd::Read);
+    EXPECT_FALSE(verdict.Errors);
+    EXPECT_FALSE(std::filesystem::exists(folder / ErrorListName));
     EXPECT_DOUBLE_EQ(state.Hw[1], 7.5);
     EXPECT_DOUBLE_EQ(state.CAo[1], 2.5);
     EXPECT_DOUBLE_EQ(state.Cq0[1], 2);

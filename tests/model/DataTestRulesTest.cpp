@@ -224,6 +224,9 @@ TEST(DataTestRules, EachBrokenFixtureAddsExactlyItsLines)
         rule.Break(fixture);
         TDataTestRun run = RunDataTestOn(fixture.Text());
         EXPECT_EQ(run.Problems, rule.Expected);
+        EXPECT_TRUE(run.ReportMatches);
+        if (rule.Expected.empty())
+            continue;
         ASSERT_EQ(run.Header.size(), 2u);
         EXPECT_EQ(run.Header[1], "");
     }

@@ -23,8 +23,8 @@ TModelRun::TModelRun(const std::string& inputText, const TConfigure& configure)
     Data.RunInputFile = Data.SaveFileName;
     Data.FrontEnd.RuntimeComment = [this](const std::string& line) { Comments.push_back(line); };
     WriteText(Data.SaveFileName, inputText);
-    RunDataTest(Data, State);
-    TErrorListCheck check = CheckErrorList(Data.StartFolder);
+    TErrorListCheck check;
+    RunDataTest(Data, State, check);
     EXPECT_FALSE(check.Errors) << (check.Lines.size() > 2 ? check.Lines[2] : "");
     Data.AnnualMode = State.AnnualMode;
     if (configure)
@@ -52,9 +52,7 @@ bool TModelRun::Main()
 std::string TModelRun::OutputText()
 {
     Files.Out.Stream().flush();
-    std::filesystem::path temporary = Files.Out.Target();
-    temporary += ".part";
-    return ReadText(temporary);
+    return ReadText(Files.Out.Temporary());
 }
 
 std::vector<std::string> TModelRun::ErrorList() const

@@ -89,8 +89,7 @@ TEST(RunStop, AFailedRunLeavesTheResultsOfAnEarlierRunAsTheyWere)
     TModelState second;
     EXPECT_EQ(RunCalculation(data, second).Result, TRunResult::InputErrors);
     EXPECT_EQ(ReadText(folder / "grid.out"), earlier);
-    for (const char* extension : {".out.part", ".frq.part", ".gwt.part"})
-        EXPECT_FALSE(std::filesystem::exists(folder / ("grid" + std::string(extension))));
+    EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
 }
 
 TEST(RunStop, TheStateDoesNotDependOnWhichYearsAreWritten)

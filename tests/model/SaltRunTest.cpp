@@ -334,8 +334,8 @@ TEST(SaltRun, FailedRunRemovesOnlyTheFilesItCreated)
     TModelState st;
     EXPECT_EQ(RunCalculation(data, st).Result, TRunResult::RuntimeErrors);
     EXPECT_EQ(ReadText(folder / "grid.out"), "an earlier run\n");
-    for (const char* name : {"grid.frq", "grid.gwt", "grid.frs", "grid.out.part", "grid.frq.part",
-                             "grid.gwt.part", "grid.frs.part"})
+    for (const char* name : {"grid.frq", "grid.gwt", "grid.frs"})
         EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(folder / "grid.inp"));
 }

@@ -21,10 +21,12 @@ TDataTestRun RunDataTestOn(const std::string& inputText)
     dataMod.StartFolder = folder.Path();
     dataMod.SaveFileName = (folder / "test.inp").string();
     TDataTestRun run;
-    run.End = RunDataTest(dataMod, run.State);
-    std::vector<std::string> lines = Lines(ReadText(folder / ErrorListName));
-    for (size_t i = 0; i < lines.size(); ++i)
-        (i < 2 ? run.Header : run.Problems).push_back(lines[i]);
+    TErrorListCheck verdict;
+    run.End = RunDataTest(dataMod, run.State, verdict);
+    const std::filesystem::path list = folder / ErrorListName;
+    run.ReportMatches = verdict.Errors ? Lines(ReadText(list)) == verdict.Lines : !std::filesystem::exists(list);
+    for (size_t i = 0; i < verdict.Lines.size(); ++i)
+        (i < 2 ? run.Header : run.Problems).push_back(verdict.Lines[i]);
     return run;
 }
 

@@ -1,5 +1,6 @@
 // Runs the data test on the text of an input file in a fresh folder and
-// returns what "error.lst" holds below its two header lines.
+// returns its verdict: the lines below the two header lines, and whether
+// "error.lst" reports exactly that (the list with errors, no list without).
 #pragma once
 
 #include "model/ModelState.h"
@@ -13,8 +14,9 @@ namespace varnelux::testing {
 
 struct TDataTestRun {
     TDataTestEnd End = TDataTestEnd::Read;
-    std::vector<std::string> Header;     // the first two lines
+    std::vector<std::string> Header;     // the first two lines (none without errors)
     std::vector<std::string> Problems;   // every line after them
+    bool ReportMatches = false;          // "error.lst" holds the verdict's lines, or is absent when clean
     TModelState State;
 };
 

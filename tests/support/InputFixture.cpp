@@ -134,10 +134,12 @@ std::string TInputFixture::Text() const
             text += (key ? std::to_string(static_cast<int>(v)) : Number(v)) + "  ";
         text += "\n";
     };
-    auto split = [&](auto values, auto write) {   // internal line, then external
+    // Internal line, then external. The lists hold one value per polygon of
+    // the grid, whatever count a broken header claims.
+    auto split = [&](const auto& values, auto write) {
         std::string internal, external;
-        for (int p = 0; p < N; ++p)
-            (p < Ni ? internal : external) += write(values[p]) + "  ";
+        for (size_t p = 0; p < values.size(); ++p)
+            (static_cast<int>(p) < Ni ? internal : external) += write(values[p]) + "  ";
         text += internal + "\n" + external + "\n";
     };
     auto integer = [](int v) { return std::to_string(v); };

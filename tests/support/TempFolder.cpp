@@ -42,4 +42,15 @@ void WriteText(const std::filesystem::path& file, const std::string& text)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+std::vector<std::string> RunLeftovers(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".part" || extension == ".tmp~" || extension == ".lock")
+            names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
 } // namespace varnelux::testing

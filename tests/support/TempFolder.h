@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace varnelux::testing {
 
@@ -24,5 +25,10 @@ private:
 // The whole content of a text file ("" when it does not exist).
 std::string ReadText(const std::filesystem::path& file);
 void WriteText(const std::filesystem::path& file, const std::string& text);
+
+// The names of the files in `folder` that a run leaves only while it runs:
+// temporary result files (".part"), temporary lists (".tmp~") and run locks
+// (".lock"). Empty when every run there has ended cleanly.
+std::vector<std::string> RunLeftovers(const std::filesystem::path& folder);
 
 } // namespace varnelux::testing
