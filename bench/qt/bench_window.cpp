@@ -3,6 +3,7 @@
 // bringing each tab to the front. Offscreen, messages answered at once, the
 // wait pauses cut out; best and mean of a few rounds, in milliseconds.
 #include "app/UMainForm.h"
+#include "bench/BenchReport.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 #include "ui/Pause.h"
@@ -27,15 +28,6 @@ public:
     QString OpenFileName(const varnelux::ui::TFileDialogSpec&) override { return {}; }
     QString SaveFileName(const varnelux::ui::TFileDialogSpec&) override { return {}; }
 };
-
-void Report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double m : ms)
-        sum += m;
-    std::printf("%-34s best %7.1f ms   mean %7.1f ms\n", what, ms.front(), sum / static_cast<double>(ms.size()));
-}
 
 } // namespace
 

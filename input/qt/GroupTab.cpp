@@ -256,7 +256,25 @@ void TGroupTab::GroupButtonClick()
     ShowGroup(*group);
 }
 
-void TGroupTab::ShowGroup(const TGroupDefinition& group)
+void TGroupTab::ShowGroupCells(const QString& key, const TCellMatrix& cells)
+{
+    const TGroupDefinition* group = FindGroup(key.toStdString());
+    if (!group)
+        return;
+    radioOf_[key]->setChecked(true);
+    redisplay_ = false;
+    ShowGroup(*group, cells);
+}
+
+void TGroupTab::EndEditing()
+{
+    SetEditing(false);
+    currentKey_ = "None";
+}
+
+void TGroupTab::ShowGroup(const TGroupDefinition& group) { ShowGroup(group, GroupCells(data_, group)); }
+
+void TGroupTab::ShowGroup(const TGroupDefinition& group, const TCellMatrix& cells)
 {
     currentKey_ = Q(group.Key);
     QStringList headers, hints;
@@ -268,7 +286,7 @@ void TGroupTab::ShowGroup(const TGroupDefinition& group)
         headers << Q(column.Header);
         hints << Q(column.Hint);
     }
-    grid_->ShowCells(GroupCells(data_, group), FirstDataRow(group), static_cast<int>(group.Fixed.size()),
+    grid_->ShowCells(cells, FirstDataRow(group), static_cast<int>(group.Fixed.size()),
                      headers, hints);
     // Columns as wide as their units need, the grid as wide as its columns
     // (up to a width that leaves the window on a small screen).
@@ -302,6 +320,8 @@ void TGroupTab::GroupSaveClick()
     const TGroupDefinition* group = FindGroup(currentKey_.toStdString());
     if (!group)
         return;
+    if (OnSave && OnSave(currentKey_, grid_->Cells()))
+        return;
     const TGroupOutcome out = SaveGroup(data_, *group, grid_->Cells(), marks_);
     for (const std::string& text : out.Messages)
         Tell(text);
@@ -334,6 +354,8 @@ void TGroupTab::GroupSaveClick()
 
 void TGroupTab::GroupCancelClick()
 {
+    if (OnCancel && OnCancel())
+        return;
     Tell("The group data were not saved");
     redisplay_ = false;
     currentKey_ = "None";

@@ -54,6 +54,15 @@ public:
     std::function<void()> OnOpenInput;
     std::function<void()> OnKrHelp;
     std::function<void()> OnStored; // a group was written to its working file
+    // A network being built takes over "Save group" and "Cancel group" of
+    // its two grids: true when the handler dealt with the click.
+    std::function<bool(const QString& key, const TCellMatrix& cells)> OnSave;
+    std::function<bool()> OnCancel;
+
+    // Shows `cells` as the grid of group `key` for editing (a network being
+    // built shows rows of its own), and ends the editing again.
+    void ShowGroupCells(const QString& key, const TCellMatrix& cells);
+    void EndEditing();
 
 signals:
     // A save leads on to a group of the other tab.
@@ -66,6 +75,7 @@ signals:
 
 private:
     void ShowGroup(const TGroupDefinition& group);
+    void ShowGroup(const TGroupDefinition& group, const TCellMatrix& cells);
     void SetEditing(bool editing);
     void Tell(const std::string& text) const;
     void ShowExplanation(int column);

@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnelux {
@@ -78,8 +79,11 @@ void DrawAxes(QPainter& painter, const TNetworkPicture& picture)
         const int x = static_cast<int>(std::nearbyint(f * (PlotRight - PlotLeft) + PlotLeft));
         painter.setPen(Blue);
         painter.drawLine(x, PlotBottom, x, PlotBottom + 4);
-        TextAt(painter, static_cast<int>(std::nearbyint(f * (PlotRight - PlotLeft) + 62)), 382,
-               Number(f * (xa.High - xa.Low) + xa.Low, 2, d), Maroon, TextBackground);
+        // The last label is kept inside the image.
+        const QString label = Number(f * (xa.High - xa.Low) + xa.Low, 2, d);
+        const int left = std::min(static_cast<int>(std::nearbyint(f * (PlotRight - PlotLeft) + 62)),
+                                  MapImageWidth - metrics.horizontalAdvance(label) - 1);
+        TextAt(painter, left, 382, label, Maroon, TextBackground);
     }
     painter.setPen(Blue);
     painter.drawLine(PlotLeft, PlotBottom + 4, PlotLeft, PlotTop);
