@@ -122,16 +122,16 @@ TEST(GroupCells, RulesOfTheCategories)
         {C::Discharge, true, -1, true, "   -     "},
         {C::Discharge, false, -1, true, "    -    "},
         {C::Discharge, true, 0.125, true, "  0.125  "},
-        {C::Discharge, false, 0.5, true, "  0.5   "},
+        {C::Discharge, false, 0.5, true, "   0.5   "},
         {C::Discharge, false, 0.00045, true, " 0.00045 "}, // kept, not shown as 0.0
-        {C::SoilSalinity, true, 0, false, "  0  "},
-        {C::SoilSalinity, true, 2.5, true, "  2.5  "},
+        {C::SoilSalinity, true, 0, false, "   0    "},
+        {C::SoilSalinity, true, 2.5, true, "  2.5   "},
         {C::SoilSalinity, true, -1, true, "   -    "},
         {C::SoilSalinity, false, -1, false, "  n.a.  "},
         {C::GroundwaterFlow, true, -0.0123, false, "  -0.0123 "},
-        {C::GroundwaterFlow, true, 1, false, "  1  "},
+        {C::GroundwaterFlow, true, 1, false, "     1    "},
         {C::WaterTableDepth, true, -1.25, true, "  -1.25  "},
-        {C::AverageSalinity, false, 3.5, true, "  3.5   "},
+        {C::AverageSalinity, false, 3.5, true, "   3.5   "},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(GroupCell(c.Category, c.PerSeason, c.Value, c.Positive, '.'), c.Cell)
