@@ -39,6 +39,14 @@ inline double AquiferOutflowSalt(const TModelState& S, int n)
     return n > S.NrOfIntPoly ? S.Cqf[n] : S.Cqf[n] * S.Flq[n];
 }
 
+// Head of the aquifer: the confined head where a semi-confining layer
+// covers it, the water table where the aquifer is phreatic or where the table
+// has fallen below the aquifer's top (the layer above is dry then).
+inline double AquiferHead(const TLayers& l, double Hw, double Hq)
+{
+    return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
+}
+
 } // namespace
 
 void HorizontalFlows(TModelState& S, int p)
@@ -49,7 +57,7 @@ void HorizontalFlows(TModelState& S, int p)
     const TLayers& layers = W.Layers[p];
     const double perArea = 1.0 / S.Area[p];
     const double Hw = S.Hw[p];
-    const double Haq = layers.SemiConfined ? S.Hq[p] : Hw;
+    const double Haq = AquiferHead(layers, Hw, S.Hq[p]);
     const double Dq = AquiferThickness(layers, Hw);
     const double Dt = TopLayerThickness(layers, Hw);
     const int internal = S.NrOfIntPoly;
@@ -73,7 +81,7 @@ void HorizontalFlows(TModelState& S, int p)
             const TLayers& other = W.Layers[n];
             DtN = TopLayerThickness(other, HwN);
             DqN = AquiferThickness(other, HwN);
-            HaqN = other.SemiConfined ? S.Hq[n] : HwN;
+            HaqN = AquiferHead(other, HwN, S.Hq[n]);
         }
         const double Qq = (HaqN - Haq) * side.AquiferConductance * (Dq + DqN) / 2.0;
         const double Qt = (HwN - Hw) * side.TopConductance * (Dt + DtN) / 2.0;
@@ -108,14 +116,8 @@ void NetFlow(TModelState& S, int p, int s)
     const TLayers& layers = W.Layers[p];
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
-    const double D = Ztop - layers.BL;
-    const double h = Hw - layers.BL;
     const bool semiConfined = layers.SemiConfined;
-
-    if (h < D) W.Mu[p] = S.Peq[p];
-    else if (h < D + S.Dx[p]) W.Mu[p] = semiConfined ? S.Psq[p] : S.Pex[p];
-    else if (h < D + S.Dx[p] + S.Dr[p]) W.Mu[p] = S.Per[p];
-    else W.Mu[p] = 1.0;
+    W.Mu[p] = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
 
     const double sources = S.Qinf[p] - S.Gw[s][p] - S.Qout[p];
     if (semiConfined && Hw > Ztop) {
@@ -129,6 +131,35 @@ void NetFlow(TModelState& S, int p, int s)
         W.Nq[p] = 0.0;
         S.Gnet[p] = W.Qv[p] + W.Gqi[p] - W.Gqo[p] + W.Gti[p] - W.Gto[p] + sources;
     }
+}
+
+void MoveHeads(TModelState& S, int p)
+{
+    const TLayers& layers = S.Water.Layers[p];
+    double& Hw = S.Hw[p];
+    if (!layers.SemiConfined) {
+        Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+        return;
+    }
+    double& Hq = S.Hq[p];
+    const double Ztop = layers.AquiferTop;
+    // Confined as NetFlow found the polygon at the start of the step.
+    const bool confined = Hw > Ztop;
+    if (confined)
+        Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, S.Water.Nq[p]);
+    Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+    bool phreatic = !confined;
+    if (confined && Hw <= Ztop) {
+        // The table has fallen into the aquifer: the aquifer's own store, above
+        // or short of its full state, joins the one water table.
+        const double held = StoredBetween(layers.AquiferHead, layers.AquiferHead.Top[0], Hq - layers.BL);
+        Hw = MoveLevel(layers.Table, layers.BL, Hw, held);
+        phreatic = true;
+    }
+    // A phreatic aquifer's head is the water table; an aquifer that has
+    // just filled up to its top is confined again from a full state.
+    if (phreatic)
+        Hq = Hw <= Ztop ? Hw : Ztop;
 }
 
 } // namespace varnelux

@@ -4,8 +4,8 @@
 //
 // Explicit daily scheme: every polygon sees the heads of its neighbours as
 // they stood after the previous step; the time loop moves all water tables
-// together afterwards:  Hw += Gnet / Mu,  and for a semi-confined aquifer
-// Hq += Nq / Psq.
+// together afterwards (MoveHeads): Hw by Gnet over the storage of the layers
+// it passes, and the head of a semi-confined aquifer by Nq.
 #pragma once
 
 #include "model/ModelState.h"
@@ -47,5 +47,22 @@ void HorizontalFlows(TModelState& S, int p);
 // only, so that salt over water gives their salinity; the salt of the leaked
 // water L is the salt balance's to move.
 void NetFlow(TModelState& S, int p, int s);
+
+// Moves the heads of internal polygon p after a step, with the Gnet and Nq
+// of NetFlow, so that the water stored in the polygon changes by exactly the
+// step's net inflow. The water table moves through the layers of its profile
+// (aquifer Peq, transition zone Pex or Psq, root zone Per, standing water 1),
+// each with its own storage. In a semi-confined polygon:
+//   table above the aquifer top (confined): Hq moves by Nq through the
+//     aquifer's head profile (Psq while full, Peq below its top);
+//   the table falling into the aquifer in the step: the aquifer's store
+//     relative to its full state, Psq·(Hq − Ztop) or Peq·(Hq − Ztop), joins
+//     the water table, and the aquifer is phreatic from then on;
+//   table at or below the aquifer top (phreatic): Hq = Hw, the aquifer's head
+//     being the water table; once the table rises above the top, Hq starts
+//     from the top, full, and the leakage brings it to the table's level.
+// The stored water of a semi-confined polygon is thus the table's profile
+// storage plus, while confined, the aquifer's store relative to its top.
+void MoveHeads(TModelState& S, int p);
 
 } // namespace varnelux

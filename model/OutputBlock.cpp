@@ -27,12 +27,21 @@ public:
     // "  It  = " for the first quantity of a line, "    Is  = " for the others.
     void Label(std::string_view symbol)
     {
-        Text(first_ ? "  " : "    ");
+        std::memcpy(end_, "    ", 4);
+        end_ += first_ ? 2 : 4;
         first_ = false;
-        Text(symbol);
-        for (size_t i = symbol.size(); i < 4; ++i)
-            *end_++ = ' ';
-        Text("= ");
+        if (symbol.size() <= 4) {
+            // Fixed-size copies: the symbol padded to four characters.
+            char field[4] = {' ', ' ', ' ', ' '};
+            for (size_t i = 0; i < symbol.size(); ++i)
+                field[i] = symbol[i];
+            std::memcpy(end_, field, 4);
+            end_ += 4;
+        } else {
+            Text(symbol);
+        }
+        std::memcpy(end_, "= ", 2);
+        end_ += 2;
     }
     void Number(double value) { end_ = WriteResultNumber(end_, value, 10, separator_); }
     void Value(std::string_view symbol, double value)
@@ -55,11 +64,10 @@ public:
     // Fixed notation with the result files' decimal separator.
     void Fixed(double value, int width, int decimals)
     {
-        std::string text = FormatFixed(value, width, decimals);
-        for (char& c : text)
-            if (c == '.')
-                c = separator_;
-        Text(text);
+        if (char* end = width <= 20 ? WriteFixedNumber(end_, value, width, decimals, separator_) : nullptr)
+            end_ = end;
+        else
+            Text(FormatFixedNumber(value, width, decimals, separator_));
     }
     void Int(long long value, int width) { Text(FormatInt(value, width)); }
 

@@ -1,7 +1,11 @@
 #include "model/ResultNumber.h"
 
+#include "data/NumText.h"
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 
@@ -56,6 +60,22 @@ constexpr double PowersOfTen[] = {
     1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 constexpr int PowerOffset = 22;
 
+// The exponent of the largest entry of PowersOfTen that is not above
+// `magnitude` (1e-20 ≤ magnitude < 1e22). The binary exponent b of the double
+// gives floor(b·log10 2) (78913/2^18 is log10 2 to within 2e-7, exact over
+// these exponents), which is the decimal exponent or one below it; the table
+// settles the rest, also where a negative power is not exact.
+int DecimalExponent(double magnitude)
+{
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int exponent = (binary * 78913) >> 18;
+    while (exponent < PowerOffset && PowersOfTen[PowerOffset + exponent + 1] <= magnitude)
+        ++exponent;
+    while (PowersOfTen[PowerOffset + exponent] > magnitude)
+        --exponent;
+    return exponent;
+}
+
 // The same digits without the shortest form, which costs most of the
 // writing of a result file. Scaling by an exact power of ten (exponents
 // -20 … 22) gives |value| × 10^(2 − exponent) within half a unit in the
@@ -65,15 +85,13 @@ constexpr int PowerOffset = 22;
 // outside those exponents, the shortest form decides.
 TThreeDigits ThreeDigits(double magnitude)
 {
-    constexpr int powers = sizeof PowersOfTen / sizeof PowersOfTen[0];
     if (!(magnitude >= 1e-20 && magnitude < 1e22))
         return FromShortestForm(magnitude);
-    const int exponent = static_cast<int>(
-        std::upper_bound(PowersOfTen, PowersOfTen + powers, magnitude) - PowersOfTen) - 1 - PowerOffset;
+    const int exponent = DecimalExponent(magnitude);
     const int shift = 2 - exponent;
     const double scaled = shift >= 0 ? magnitude * PowersOfTen[PowerOffset + shift]
                                      : magnitude / PowersOfTen[PowerOffset - shift];
-    const double whole = std::floor(scaled);
+    const double whole = static_cast<double>(static_cast<long long>(scaled)); // scaled > 0
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= 1e-9)
         return FromShortestForm(magnitude);
@@ -86,49 +104,95 @@ TThreeDigits ThreeDigits(double magnitude)
     return {digits, exponent};
 }
 
-// The unpadded text: sign, one digit, separator, two digits, "E", the
-// exponent's sign and three digits.
-int WriteBare(char* out, double value, char separator)
+// The text of a finite value: sign, one digit, separator, two digits, "E",
+// the exponent's sign and three digits (no double needs more).
+char* WriteFinite(char* q, double value, char separator)
 {
-    if (!std::isfinite(value)) {
-        const char* text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
-        size_t length = std::strlen(text);
-        std::memcpy(out, text, length);
-        return static_cast<int>(length);
-    }
     const bool zero = value == 0.0;
     const TThreeDigits rounded = zero ? TThreeDigits{0, 0} : ThreeDigits(std::fabs(value));
-    const int exponent = rounded.exponent;
-    char* q = out;
-    if (value < 0 && !zero)
+    const int digits = rounded.digits;
+    const int exponent = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;
+    if (value < 0)
         *q++ = '-';
-    *q++ = static_cast<char>('0' + rounded.digits / 100);
-    *q++ = separator;
-    *q++ = static_cast<char>('0' + rounded.digits / 10 % 10);
-    *q++ = static_cast<char>('0' + rounded.digits % 10);
-    *q++ = 'E';
-    *q++ = exponent < 0 ? '-' : '+';
-    char exponentText[8];
-    auto [exponentEnd, exponentError] = std::to_chars(exponentText, exponentText + sizeof exponentText,
-                                                      exponent < 0 ? -exponent : exponent);
-    (void)exponentError;
-    for (long i = exponentEnd - exponentText; i < 3; ++i)
-        *q++ = '0';
-    for (const char* c = exponentText; c != exponentEnd; ++c)
-        *q++ = *c;
-    return static_cast<int>(q - out);
+    q[0] = static_cast<char>('0' + digits / 100);
+    q[1] = separator;
+    q[2] = static_cast<char>('0' + digits / 10 % 10);
+    q[3] = static_cast<char>('0' + digits % 10);
+    q[4] = 'E';
+    q[5] = rounded.exponent < 0 ? '-' : '+';
+    q[6] = static_cast<char>('0' + exponent / 100);
+    q[7] = static_cast<char>('0' + exponent / 10 % 10);
+    q[8] = static_cast<char>('0' + exponent % 10);
+    return q + 9;
 }
 
 } // namespace
 
 char* WriteResultNumber(char* out, double value, int width, char separator)
 {
-    char bare[ResultNumberMaxLength];
-    int length = WriteBare(bare, value, separator);
+    if (!std::isfinite(value)) {
+        const std::string_view text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
+        for (int i = static_cast<int>(text.size()); i < width; ++i)
+            *out++ = ' ';
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    // A negative value takes one character more; a negative zero is 0.
+    const int length = value < 0 ? 10 : 9;
+    if (width == length + 1)
+        *out++ = ' ';
+    else
+        for (int i = length; i < width; ++i)
+            *out++ = ' ';
+    return WriteFinite(out, value, separator);
+}
+
+char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator)
+{
+    // Scaled by an exact power of ten the value is within a few units of
+    // 1e-7 of its exact product below 1e9, so away from a tie it rounds as
+    // the exact double does; ties, large values and the rest take the
+    // correctly rounded conversion.
+    const double magnitude = std::fabs(value);
+    const double scaled = decimals >= 0 && decimals <= 6 ? magnitude * PowersOfTen[PowerOffset + decimals] : 1e300;
+    const double fraction = scaled - static_cast<double>(static_cast<long long>(scaled < 1e9 ? scaled : 0));
+    if (!(scaled < 1e9) || std::fabs(fraction - 0.5) <= 1e-6)
+        return nullptr;
+    long long rounded = static_cast<long long>(scaled) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    int count = 0;
+    // The decimals and at least one whole digit, last first.
+    for (int i = 0; i < decimals; ++i) {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    }
+    do {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded > 0);
+    const bool minus = value < 0 && !std::all_of(digits, digits + count, [](char c) { return c == '0'; });
+    const int length = count + (decimals > 0 ? 1 : 0) + (minus ? 1 : 0);
     for (int i = length; i < width; ++i)
         *out++ = ' ';
-    std::memcpy(out, bare, static_cast<size_t>(length));
-    return out + length;
+    if (minus)
+        *out++ = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == decimals && decimals > 0)
+            *out++ = separator;
+    }
+    return out;
+}
+
+std::string FormatFixedNumber(double value, int width, int decimals, char separator)
+{
+    char field[64];
+    if (width <= 20)
+        if (const char* end = WriteFixedNumber(field, value, width, decimals, separator))
+            return std::string(static_cast<const char*>(field), end);
+    std::string text = FormatFixed(value, width, decimals);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
 }
 
 std::string FormatResultNumber(double value, int width, char separator)

@@ -19,6 +19,16 @@ inline constexpr int ResultNumberMaxLength = 12;
 // a negative one 10; a rounded negative zero loses its sign.
 char* WriteResultNumber(char* out, double value, int width, char separator);
 
+// Fixed notation with `decimals` decimals and the result files' separator,
+// right-aligned in `width` characters: the text of FormatFixed (NumText.h),
+// the exact double correctly rounded, without its minus where every digit is
+// 0. WriteFixedNumber writes it at `out` (room for width + 24 characters) and
+// returns the end where a quick exact rounding exists (decimals 0 … 6, below
+// 1e9 once scaled, not near a rounding tie), else writes nothing and returns
+// nullptr; FormatFixedNumber gives it for any value.
+char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator);
+std::string FormatFixedNumber(double value, int width, int decimals, char separator);
+
 // The same as a string, for messages and tests.
 std::string FormatResultNumber(double value, int width, char separator);
 

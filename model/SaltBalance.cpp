@@ -70,6 +70,22 @@ double SalinityOf(double salt, double water, double minWater, double fallback)
     return water > minWater ? salt / water : fallback;
 }
 
+double StepStartSalinityOfU(const TModelState& m, int p)
+{
+    // U land almost free of salt starts with the salinity of the irrigated land.
+    return m.CrU[p] < 0.1 ? std::max(m.CrA[p], m.CrB[p]) : m.CrU[p];
+}
+
+void StartRotatedLand(TModelState& m)
+{
+    for (int p = 1; p <= m.NrOfIntPoly; ++p) {
+        const int kr = m.Kr[p];
+        const bool rotatedLand = kr == 5 || kr == 6 || kr == 7 || kr == 10;
+        if (rotatedLand && m.Cstar[p] <= 0.0)
+            m.Cstar[p] = StepStartSalinityOfU(m, p);
+    }
+}
+
 void PrepareSaltBalance(TModelState& m)
 {
     std::vector<TSaltReservoirs>& r = m.Salt.Reservoirs;
@@ -88,10 +104,7 @@ void PrepareSaltBalance(TModelState& m)
 void SaltBalance(TModelState& m, int s, int p)
 {
     TWaterBalanceState& w = m.Water;
-    // U land almost free of salt starts the step with the salinity of the
-    // irrigated land.
-    if (m.CrU[p] < 0.1)
-        m.CrU[p] = std::max(m.CrA[p], m.CrB[p]);
+    m.CrU[p] = StepStartSalinityOfU(m, p);
 
     const double A = m.A[s][p], B = m.B[s][p], U = 1.0 - A - B;
     const double gw = m.Gw[s][p], gu = m.Gu[s][p];

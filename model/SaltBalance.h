@@ -13,6 +13,16 @@ namespace varnelux {
 // water contents at saturation from the porosities and thicknesses).
 void PrepareSaltBalance(TModelState& m);
 
+// The root-zone salinity of the U land at the start of a step: CrU, or the
+// larger of CrA and CrB where the U land holds almost no salt (CrU < 0.1).
+double StepStartSalinityOfU(const TModelState& m, int p);
+
+// Gives the rotated land of keys 5, 6, 7 and 10 the salinity it starts the
+// run with where the root-zone mix gave it none (C* = 0): that of the U land
+// at the start of the first step. So the year-0 records show C* and the
+// average root-zone salinity of the state the run starts from.
+void StartRotatedLand(TModelState& m);
+
 // The salt balances of polygon p in season s for one daily step, after the
 // water balance and the groundwater flow of the step (their terms in
 // m.Water). Reads the season arrays (daily rates) and the state of p; updates

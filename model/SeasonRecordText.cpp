@@ -13,11 +13,7 @@ TRecordText& TRecordText::Int(long long value, int width)
 
 TRecordText& TRecordText::Fixed(double value, int width, int decimals)
 {
-    std::string number = FormatFixed(value, width, decimals);
-    for (char& c : number)
-        if (c == '.')
-            c = separator_;
-    text_ += number;
+    text_ += FormatFixedNumber(value, width, decimals, separator_);
     return *this;
 }
 

@@ -22,6 +22,7 @@ struct TSeasonSums {
     double SaltInAquifer = 0, SaltInTop = 0; // salt brought by Gqi and Gti, and by leakage
     double WaterInAquifer = 0, WaterInTop = 0; // the water that brought it: Gqi, Gti and leakage
     double Gnet = 0;                         // net inflow to the water table
+    double Nq = 0;                           // net inflow to a semi-confined aquifer
     double Dw = 0;                           // depth of the water table (m × steps)
     double CiIt = 0, CdGd = 0, CwGw = 0;     // salinity × water of irrigation, drains, wells
 };

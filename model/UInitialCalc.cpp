@@ -92,6 +92,7 @@ void InitialCalculation(TDataMod& data, TModelState& st, TResultFiles& files)
         st.ResponseState = false;
     SizeState(st);
     RotationKeyCheck(st, data);
+    StartRotatedLand(st);
     for (int s = 1; s <= st.NrOfSeasons; ++s)
         for (int p = 1; p <= st.NrOfIntPoly; ++p)
             IrrigationWithReuse(st, p, s);

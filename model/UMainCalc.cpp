@@ -113,6 +113,7 @@ void AddStepToSums(TModelState& st, int s, int p)
     sum.Gti += w.Gti[p];
     sum.Gto += w.Gto[p];
     sum.Gnet += st.Gnet[p];
+    sum.Nq += w.Nq[p];
     sum.Dw += w.Dw[p];
     AddSaltToSums(st, s, p, sum);
 }
@@ -169,6 +170,18 @@ void SeasonTotals(TModelState& st, int s, int p)
     w.SaltInTop[p] = sum.SaltInTop;
     w.Dw[p] = sum.Dw / StepsInSeason(st, s);
     SeasonSalinities(st, p);
+}
+
+void LowerReuse(TModelState& st, int s, int p, double reuse)
+{
+    const double cut = st.Gu[s][p] - reuse;
+    const double a = st.A[s][p], b = st.B[s][p];
+    st.Gu[s][p] = reuse;
+    st.It[s][p] -= cut;
+    if (a + b > 0) {
+        st.IaA[s][p] -= cut * a / (a + b);
+        st.IaB[s][p] -= cut * b / (a + b);
+    }
 }
 
 namespace {
@@ -229,7 +242,9 @@ void TTimeLoop::Step(int y, int s, int p)
     SeasonSetup(st_, p, s);
     // Drain water re-used for irrigation cannot exceed what the drains give.
     if (!st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && y == 1 && w.Gd[p] < st_.Gu[s][p]) {
-        st_.Gu[s][p] = w.Gd[p];
+        LowerReuse(st_, s, p, w.Gd[p]);
+        // The root zone of this step gets the water that is there.
+        SeasonSetup(st_, p, s);
         st_.WarningsPresent = true;
         reuseAdjusted_ = true;
         data_.FrontEnd.Comment("");
@@ -244,8 +259,8 @@ void TTimeLoop::Step(int y, int s, int p)
     AddStepToSums(st_, s, p);
 }
 
-// All water tables move together: Hw += Gnet/μ, and the head of a
-// semi-confined aquifer Hq += Nq/Psq. The explicit scheme is stable only while
+// All water tables move together, each by its polygon's net inflow over the
+// storage of the layers it passes (MoveHeads). The explicit scheme is stable only while
 // a day's flow out of a polygon stays well below its storage; beyond that the
 // levels oscillate with growing amplitude. A level that is no number, that
 // moves by more than half the soil profile in one day, or that leaves the
@@ -253,19 +268,15 @@ void TTimeLoop::Step(int y, int s, int p)
 // at once, before such numbers reach a result file.
 bool TTimeLoop::MoveWaterTables(int y, int s)
 {
-    const TWaterBalanceState& w = st_.Water;
     bool stable = true;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
         const double profile = st_.SL[p] - st_.BL[p];
         const double low = st_.BL[p] - 10 * profile - 100, high = st_.SL[p] + 10 * profile + 100;
         const double largestStep = 0.5 * profile + 1;
-        const double dHw = st_.Gnet[p] / w.Mu[p];
-        st_.Hw[p] += dHw;
-        double dHq = 0;
-        if (st_.AquiferType[p] == 1) {
-            dHq = w.Nq[p] / st_.Psq[p];
-            st_.Hq[p] += dHq;
-        }
+        const double hw = st_.Hw[p], hq = st_.Hq[p];
+        MoveHeads(st_, p);
+        const double dHw = st_.Hw[p] - hw;
+        const double dHq = st_.AquiferType[p] == 1 ? st_.Hq[p] - hq : 0.0;
         // Written so that a NaN fails every test.
         const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
         const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;

@@ -37,6 +37,13 @@ bool ShowsProgressBar(const TModelState& state);
 // and every year that is a whole multiple of TimeStep.
 bool IsOutputYear(const TModelState& state, int year);
 
+// Lowers the drain water re-used in season s by polygon p to `reuse` (what
+// the drains give, a daily rate) and takes the water that is not there off the
+// irrigation it was added to: It, and IaA, IaB in proportion to A and B, as
+// the initial calculation spread it. The salt of the re-used water follows
+// Gu in the salt balance.
+void LowerReuse(TModelState& state, int s, int p, double reuse);
+
 // Season quantities to daily rates at the season start (÷ n(s); Qinf and
 // Qout, m/year, ÷ the steps of the year) and back at the season end.
 void ToDailyRates(TModelState& state, int s);

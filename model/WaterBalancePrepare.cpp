@@ -69,6 +69,14 @@ void PrepareWaterBalance(TModelState& S)
         layers.AquiferTop = S.SL[p] - S.Dr[p] - S.Dx[p];
         layers.SemiConfined = S.AquiferType[p] == 1;
         layers.TopLayerBase = layers.SemiConfined ? S.SL[p] - S.Dtop[p] : layers.AquiferTop;
+        // Heights above BL: aquifer top, root-zone bottom, surface.
+        const double D = layers.AquiferTop - layers.BL;
+        layers.Table.Layers = 4;
+        layers.Table.Top = {D, D + S.Dx[p], D + S.Dx[p] + S.Dr[p]};
+        layers.Table.Mu = {S.Peq[p], layers.SemiConfined ? S.Psq[p] : S.Pex[p], S.Per[p], 1.0};
+        layers.AquiferHead.Layers = 2;
+        layers.AquiferHead.Top = {D};
+        layers.AquiferHead.Mu = {S.Peq[p], S.Psq[p]};
     }
     for (int p = 1; p <= S.NrOfIntPoly; ++p) {
         const double D = W.Layers[p].AquiferTop - S.BL[p];

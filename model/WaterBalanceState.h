@@ -14,6 +14,7 @@
 #pragma once
 
 #include "data/UDataMod.h"
+#include "model/StorageProfile.h"
 
 #include <array>
 #include <vector>
@@ -78,6 +79,9 @@ struct TWaterBalanceState {
         double TopLayerBase = 0;            // base of the transition zone's flowing part: the
                                             // top of a semi-confining layer, else AquiferTop (m)
         bool SemiConfined = false;
+        TStorageProfile Table;              // the profile the water table moves through
+        TStorageProfile AquiferHead;        // a semi-confined aquifer's head: drained below
+                                            // its top (Peq), confined above it (Psq)
     };
     std::vector<std::array<TFlowSide, NeighbourSlots + 1>> Sides;   // [p][k], internal polygons
     std::vector<TFlowLayers> Layers;                                // [p], internal polygons

@@ -43,10 +43,7 @@ void Step(TModelState& S)
         SeasonSetup(S, p, 1);
         NetFlow(S, p, 1);
     }
-    for (int p = 1; p <= S.NrOfIntPoly; ++p) {
-        S.Hw[p] += S.Gnet[p] / S.Water.Mu[p];
-        if (S.AquiferType[p] == 1) S.Hq[p] += S.Water.Nq[p] / S.Psq[p];
-    }
+    for (int p = 1; p <= S.NrOfIntPoly; ++p) MoveHeads(S, p);
 }
 
 void ClearSideFlows(TModelState& S)

@@ -1,5 +1,7 @@
 #include "model/ResultNumber.h"
 
+#include "data/NumText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,4 +97,34 @@ TEST(ResultNumber, SameDigitsAsTheShortestFormForEveryKindOfValue)
         values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
     for (double v : values)
         ASSERT_EQ(FormatResultNumber(v, 10, '.'), ReferenceText(v)) << std::hexfloat << v;
+}
+
+TEST(ResultNumber, FixedNumbersAreTheCorrectlyRoundedTextOfTheDouble)
+{
+    // The quick rounding must give the text of the exact conversion for
+    // values on, beside and between the ties of every number of decimals.
+    std::vector<double> values = {0.0, -0.0, -0.0004, -0.0005, 0.0625, 2.675, 1.0005, 999999.9995,
+                                  1e9, 123456789.25, 1e300, -1e300, 0.5, -0.5, 1.5, 2.5};
+    for (int tie = 1; tie < 20000; tie += 7) {
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            const double v = (tie + 0.5) / std::pow(10.0, decimals);
+            for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
+                values.insert(values.end(), {w, -w});
+        }
+    }
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> decade(-8.0, 12.0);
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::pow(10.0, decade(random)) * (i % 3 ? 1.0 : -1.0));
+    for (double v : values) {
+        for (int decimals : {0, 1, 3, 6}) {
+            for (int width : {1, 8, 10}) {
+                std::string expected = FormatFixed(v, width, decimals);
+                ASSERT_EQ(FormatFixedNumber(v, width, decimals, '.'), expected)
+                    << std::hexfloat << v << " " << decimals << " " << width;
+                std::replace(expected.begin(), expected.end(), '.', ',');
+                ASSERT_EQ(FormatFixedNumber(v, width, decimals, ','), expected) << std::hexfloat << v;
+            }
+        }
+    }
 }

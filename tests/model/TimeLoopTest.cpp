@@ -51,6 +51,17 @@ void SemiConfined(TModelState& st, int p)
         st.Ktop[p][k] = 0.5;
 }
 
+// The centre polygon semi-confined and pumped hard enough for its water
+// table to fall into the aquifer within the first season.
+void PumpedSemiConfinedCentre(TModelState& st)
+{
+    SemiConfined(st, 5);
+    for (int s = 1; s <= st.NrOfSeasons; ++s) {
+        st.Gw[s][5] = 3.0;
+        st.Fw[s][5] = 0;
+    }
+}
+
 // Areas of both seasons and the rotation key of polygon p.
 void Rotation(TModelState& st, int p, int key, double a1, double b1, double a2, double b2)
 {
@@ -88,6 +99,10 @@ const TConfiguration Configurations[] = {
          for (int s = 1; s <= 2; ++s)
              st.Gu[s][2] = 0;
          Drained(st, 2);
+     }},
+    {"pumped semi-confined centre", [](TModelState& st) {
+         Years(st, 3);
+         PumpedSemiConfinedCentre(st);
      }},
     {"every rotation key", [](TModelState& st) {
          Years(st, 2);
@@ -173,12 +188,22 @@ TEST(TimeLoop, SideFlowsBetweenInternalPolygonsAreEqualAndOpposite)
 
 namespace {
 
-// The layer the water table of polygon p stands in: 0 aquifer, 1 transition
-// zone, 2 root zone, 3 above the surface.
-int Layer(const TModelState& st, int p, double hw)
+// The water stored in polygon p (m) with its water table at hw and its
+// aquifer head at hq, from a fixed reference: each layer of the profile with
+// its storage (aquifer Peq, transition zone Pex or Psq where semi-confined,
+// root zone Per, standing water 1) and, while a semi-confined polygon's table
+// is above its aquifer top, the aquifer's store against its full state.
+double Stored(const TModelState& st, int p, double hw, double hq)
 {
-    const double d = st.SL[p] - st.Dr[p] - st.Dx[p] - st.BL[p], h = hw - st.BL[p];
-    return h < d ? 0 : h < d + st.Dx[p] ? 1 : h < d + st.Dx[p] + st.Dr[p] ? 2 : 3;
+    const double ztop = st.SL[p] - st.Dr[p] - st.Dx[p];
+    const bool semiConfined = st.AquiferType[p] == 1;
+    auto within = [hw](double bottom, double top) { return std::clamp(hw, bottom, top) - bottom; };
+    double stored = st.Peq[p] * (std::min(hw, ztop) - st.BL[p])
+                    + (semiConfined ? st.Psq[p] : st.Pex[p]) * within(ztop, ztop + st.Dx[p])
+                    + st.Per[p] * within(ztop + st.Dx[p], st.SL[p]) + std::max(0.0, hw - st.SL[p]);
+    if (semiConfined && hw > ztop)
+        stored += (hq >= ztop ? st.Psq[p] : st.Peq[p]) * (hq - ztop);
+    return stored;
 }
 
 } // namespace
@@ -186,7 +211,8 @@ int Layer(const TModelState& st, int p, double hw)
 TEST(TimeLoop, TheWaterBalanceOfEveryPolygonClosesOverTheSeason)
 {
     // One season of a whole year, so that the season's storage change is the
-    // change from the initial level; the water tables stay in their layer.
+    // change from the initial levels, wherever the water table goes: onto the
+    // surface, off it, into the aquifer.
     for (const TConfiguration& c : Configurations) {
         SCOPED_TRACE(c.Name);
         TModelRun run(Grid3x3Text(), [&](TModelState& st) {
@@ -195,26 +221,48 @@ TEST(TimeLoop, TheWaterBalanceOfEveryPolygonClosesOverTheSeason)
             st.NrOfSeasons = 1;
             st.Ts[1] = 12;
         });
-        const std::vector<double> start = run.State.Hw;
+        const std::vector<double> hw0 = run.State.Hw, hq0 = run.State.Hp;
         run.Initial();
         ASSERT_TRUE(run.Main());
         const TModelState& st = run.State;
         const TWaterBalanceState& w = st.Water;
-        int closed = 0;
         for (int p = 1; p <= st.NrOfIntPoly; ++p) {
             SCOPED_TRACE("polygon " + std::to_string(p));
-            if (Layer(st, p, start[p]) != Layer(st, p, st.Hw[p]))
-                continue;
-            ++closed;
-            const double gnet = st.Sums[p].Gnet;
-            EXPECT_NEAR(w.Mu[p] * (st.Hw[p] - start[p]), gnet, 1e-9);
+            const TSeasonSums& sum = st.Sums[p];
+            const double change = Stored(st, p, st.Hw[p], st.Hq[p]) - Stored(st, p, hw0[p], hq0[p]);
+            EXPECT_NEAR(change, sum.Gnet + sum.Nq, 1e-9);
             if (st.AquiferType[p] == 0) {
                 const double terms = w.Qv[p] + w.Gqi[p] + w.Gti[p] + st.Qinf[p] - w.Gqo[p] - w.Gto[p]
                                      - st.Gw[1][p] - st.Qout[p];
-                EXPECT_NEAR(gnet, terms, 1e-9);
+                EXPECT_NEAR(sum.Gnet, terms, 1e-9);
             }
         }
-        EXPECT_GE(closed, 7);
+    }
+}
+
+TEST(TimeLoop, WaterStandingOnTheSurfaceAndATableFallingIntoTheAquiferAreBothReached)
+{
+    // The closure above covers layer crossings only if the configurations
+    // make them: standing water that sinks, and a table pumped into the aquifer.
+    for (const char* name : {"standing water and wells", "pumped semi-confined centre"}) {
+        SCOPED_TRACE(name);
+        const TConfiguration& c = *std::find_if(std::begin(Configurations), std::end(Configurations),
+                                                [&](const TConfiguration& k) { return k.Name == std::string(name); });
+        TModelRun run(Grid3x3Text(), [&](TModelState& st) {
+            c.Configure(st);
+            st.NrOfYears = 1;
+            st.NrOfSeasons = 1;
+            st.Ts[1] = 12;
+        });
+        const double start = run.State.Hw[5];
+        run.Initial();
+        ASSERT_TRUE(run.Main());
+        const TModelState& st = run.State;
+        const double ztop = st.SL[5] - st.Dr[5] - st.Dx[5];
+        if (start > st.SL[5])
+            EXPECT_LT(st.Hw[5], st.SL[5]);
+        else
+            EXPECT_LT(st.Hw[5], ztop);
     }
 }
 

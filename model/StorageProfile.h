@@ -1,0 +1,59 @@
+// The storage of a polygon's soil profile as a level moves through it: the
+// water (m³ per m² of polygon) that raises or lowers a water table or an
+// aquifer head by one metre differs from layer to layer.
+//
+// A profile is a stack of up to four layers over the aquifer bottom BL. Layer
+// k reaches from Top[k − 1] (−∞ for the lowest) up to Top[k] (+∞ for the
+// highest), heights in m above BL, and stores Mu[k] m of water per m of
+// level. For the water table of a polygon the layers are the aquifer (Peq),
+// the transition zone (Pex, Psq where semi-confined), the root zone (Per) and
+// the water standing on the surface (1); for the head of a semi-confined
+// aquifer they are the aquifer drained from its top (Peq) and the confined
+// aquifer (Psq).
+#pragma once
+
+#include <array>
+
+namespace varnelux {
+
+struct TStorageProfile {
+    int Layers = 1;
+    std::array<double, 3> Top{};   // upper ends of layers 0 … Layers − 2, rising
+    std::array<double, 4> Mu{};    // storage coefficient of each layer (–)
+};
+
+// The layer that holds a level at height h above BL: a level exactly at a
+// boundary belongs to the layer above it.
+inline int StorageLayer(const TStorageProfile& profile, double h)
+{
+    int k = 0;
+    while (k < profile.Layers - 1 && h >= profile.Top[k])
+        ++k;
+    return k;
+}
+
+// The level after `water` has entered at `level` where it crosses at least
+// one layer boundary (MoveLevel).
+double MoveLevelAcross(const TStorageProfile& profile, double base, double level, double water);
+
+// The level (m) after `water` (m, positive in, negative out) has entered at
+// `level` in a profile over `base` (BL): the level moves through each layer
+// with that layer's storage until the water is used, so that the stored
+// water changes by exactly `water`. Within one layer the result is
+// level + water/Mu of that layer, as a single division gives it.
+inline double MoveLevel(const TStorageProfile& profile, double base, double level, double water)
+{
+    // Nearly every day the level stays in its layer.
+    const int k = StorageLayer(profile, level - base);
+    const double moved = level + water / profile.Mu[k];
+    const double h = moved - base;
+    if ((k == 0 || h >= profile.Top[k - 1]) && (k == profile.Layers - 1 || h < profile.Top[k]))
+        return moved;
+    return MoveLevelAcross(profile, base, level, water);
+}
+
+// The water (m) stored between the heights h0 and h1 above BL (negative where
+// h1 < h0).
+double StoredBetween(const TStorageProfile& profile, double h0, double h1);
+
+} // namespace varnelux
