@@ -198,7 +198,7 @@ TGroupTable CharacteristicsTable(const std::vector<TPolygonRow>& rows, const std
                                  char separator)
 {
     TGroupTable table;
-    table.Kind = TGroupKind::Characteristics;
+    table.Kind = TGroupTableKind::Characteristics;
     const std::string dash = Quoted(Dashes(25));
     auto& lines = table.GroupLines;
     lines = {Quoted("Polygonal_coordinates"), "", " Polygon      Nodal_coordinates in_cm.     Polygonal",
@@ -222,7 +222,7 @@ TGroupTable ValuesTable(const TOutputValues& values, const std::string& outputFi
 {
     TGroupTable table;
     const bool perSeason = values.PerSeasonData;
-    table.Kind = perSeason ? TGroupKind::PerSeason : TGroupKind::PerPolygon;
+    table.Kind = perSeason ? TGroupTableKind::PerSeason : TGroupTableKind::PerPolygon;
     const TCategoryTexts texts = Texts(values.Category);
     auto pick = [&](const std::string& season, const std::string& polygon) {
         return perSeason || polygon.empty() ? season : polygon;
@@ -277,7 +277,7 @@ TGroupTable ValuesTable(const TOutputValues& values, const std::string& outputFi
 TGroupTable WholeFileTable(std::vector<std::string> lines)
 {
     TGroupTable table;
-    table.Kind = TGroupKind::WholeFile;
+    table.Kind = TGroupTableKind::WholeFile;
     for (size_t i : {0, 2, 3})
         if (i < lines.size())
             table.Titles[i] = lines[i];

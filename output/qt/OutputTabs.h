@@ -165,6 +165,9 @@ private:
     std::function<void(QPainter&)> drawAgain_; // the picture as vectors, for SVG
 };
 
+// A button with its component name.
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
+
 // The tabs' object of a main window.
 TOutputTabs* OutputTabsOf(app::TMainForm& form);
 

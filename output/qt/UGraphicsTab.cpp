@@ -24,17 +24,6 @@
 
 namespace varnelux {
 
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-} // namespace
-
 void BuildGraphicsTab(app::TMainForm& form, QWidget* sheet)
 {
     if (TOutputTabs* tabs = OutputTabsOf(form))
@@ -57,15 +46,15 @@ void TOutputTabs::BuildGraphics(QWidget* sheet)
 
     GraphButtons_Panel = new QWidget(sheet);
     auto* buttons = new QGridLayout(GraphButtons_Panel);
-    Select_Button = Button(GraphButtons_Panel, "Select_Button", QStringLiteral("Use a selection"));
-    GraphColorMapButton = Button(GraphButtons_Panel, "ColorMapButton", QStringLiteral("See map"));
-    BackToInputButton = Button(GraphButtons_Panel, "BackToInputButton", QStringLiteral("Go to input"));
-    GraphShowSymbols_Button = Button(GraphButtons_Panel, "GraphShowSymbols_Button", QStringLiteral("Symbols"));
-    SaveGraph_Button = Button(GraphButtons_Panel, "SaveGraph_Button", QStringLiteral("Save graph"));
-    CopyGraph_Button = Button(GraphButtons_Panel, "CopyGraph_Button", QStringLiteral("Copy graph"));
-    GraphOpenOutput_Button = Button(GraphButtons_Panel, "GraphOpenOutput_Button", QStringLiteral("Open output"));
-    GraphOpenGroup_Button = Button(GraphButtons_Panel, "GraphOpenGroup_Button", QStringLiteral("Open group"));
-    OpenGraph_Button = Button(GraphButtons_Panel, "OpenGraph_Button", QStringLiteral("Open graph "));
+    Select_Button = NamedButton(GraphButtons_Panel, "Select_Button", QStringLiteral("Use a selection"));
+    GraphColorMapButton = NamedButton(GraphButtons_Panel, "ColorMapButton", QStringLiteral("See map"));
+    BackToInputButton = NamedButton(GraphButtons_Panel, "BackToInputButton", QStringLiteral("Go to input"));
+    GraphShowSymbols_Button = NamedButton(GraphButtons_Panel, "GraphShowSymbols_Button", QStringLiteral("Symbols"));
+    SaveGraph_Button = NamedButton(GraphButtons_Panel, "SaveGraph_Button", QStringLiteral("Save graph"));
+    CopyGraph_Button = NamedButton(GraphButtons_Panel, "CopyGraph_Button", QStringLiteral("Copy graph"));
+    GraphOpenOutput_Button = NamedButton(GraphButtons_Panel, "GraphOpenOutput_Button", QStringLiteral("Open output"));
+    GraphOpenGroup_Button = NamedButton(GraphButtons_Panel, "GraphOpenGroup_Button", QStringLiteral("Open group"));
+    OpenGraph_Button = NamedButton(GraphButtons_Panel, "OpenGraph_Button", QStringLiteral("Open graph "));
     int column = 0;
     for (QPushButton* b : {Select_Button, GraphColorMapButton, BackToInputButton, GraphShowSymbols_Button,
                            SaveGraph_Button, CopyGraph_Button, GraphOpenOutput_Button, GraphOpenGroup_Button,

@@ -36,13 +36,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 QWidget* Panel(QWidget* parent, const char* name)
 {
     auto* panel = new QWidget(parent);
@@ -59,6 +52,13 @@ const char* const OutputStatus =
     " Use \"Select data for graphs\" for the graphics menu, or use \"Open output\" to retrieve an other output file.";
 
 } // namespace
+
+QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
 
 TOutputTabs* OutputTabsOf(app::TMainForm& form) { return form.findChild<TOutputTabs*>(); }
 
@@ -104,9 +104,9 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 0);
 
-    OutputOpenFile_Button = Button(sheet, "OutputOpenFile_Button", QStringLiteral("Open output"));
-    OutputSelection_Button = Button(sheet, "OutputSelection_Button", QStringLiteral("Select data for graphs"));
-    OutputGroupOpen_Button = Button(sheet, "OutputGroupOpen_Button", QStringLiteral("Open Group"));
+    OutputOpenFile_Button = NamedButton(sheet, "OutputOpenFile_Button", QStringLiteral("Open output"));
+    OutputSelection_Button = NamedButton(sheet, "OutputSelection_Button", QStringLiteral("Select data for graphs"));
+    OutputGroupOpen_Button = NamedButton(sheet, "OutputGroupOpen_Button", QStringLiteral("Open Group"));
     for (QPushButton* b : {OutputOpenFile_Button, OutputSelection_Button, OutputGroupOpen_Button})
         left->addWidget(b);
 
@@ -118,7 +118,7 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     Output_RadioGroup = new ui::TRadioGroup(QStringLiteral(" Output categories "), captions, MainSelection_Panel);
     Output_RadioGroup->setObjectName(QStringLiteral("Output_RadioGroup"));
     Output_RadioGroup->SetItemIndex(0);
-    MainSelection_Button = Button(MainSelection_Panel, "MainSelection_Button", QStringLiteral("Go"));
+    MainSelection_Button = NamedButton(MainSelection_Panel, "MainSelection_Button", QStringLiteral("Go"));
     MainSelection_Panel->layout()->addWidget(Output_RadioGroup);
     MainSelection_Panel->layout()->addWidget(MainSelection_Button);
     left->addWidget(MainSelection_Panel);
@@ -130,7 +130,7 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     Time_RadioButton = new QRadioButton(QStringLiteral("Time data per polygon"), TypeSelection_Panel);
     Time_RadioButton->setObjectName(QStringLiteral("Time_RadioButton"));
     Time_RadioButton->setChecked(true);
-    TypeSelection_Button = Button(TypeSelection_Panel, "TypeSelection_Button", QStringLiteral("Go"));
+    TypeSelection_Button = NamedButton(TypeSelection_Panel, "TypeSelection_Button", QStringLiteral("Go"));
     for (QWidget* w : std::initializer_list<QWidget*>{Poly_RadioButton, Time_RadioButton, TypeSelection_Button})
         TypeSelection_Panel->layout()->addWidget(w);
     left->addWidget(TypeSelection_Panel);
@@ -151,27 +151,27 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     };
     row(TimeSelection_Panel, QStringLiteral("Year"), YearNr_Edit, YearRange_Label, "YearNr_Edit", QStringLiteral(" 0"));
     row(TimeSelection_Panel, QStringLiteral("Season"), SeasNr_Edit, SeasonRange_Label, "SeasNr_Edit", QStringLiteral(" 1"));
-    TimeSelection_Button = Button(TimeSelection_Panel, "TimeSelection_Button", QStringLiteral("Go"));
+    TimeSelection_Button = NamedButton(TimeSelection_Panel, "TimeSelection_Button", QStringLiteral("Go"));
     TimeSelection_Panel->layout()->addWidget(TimeSelection_Button);
     left->addWidget(TimeSelection_Panel);
 
     // Polygon panel.
     PolyNumber_Panel = Panel(sheet, "PolyNumber_Panel");
     row(PolyNumber_Panel, QStringLiteral("Polygon"), PolyNr_Edit, PolyRange_Label, "PolyNr_Edit", QStringLiteral(" 1"));
-    PolyNumber_Button = Button(PolyNumber_Panel, "PolyNumber_Button", QStringLiteral("Go"));
+    PolyNumber_Button = NamedButton(PolyNumber_Panel, "PolyNumber_Button", QStringLiteral("Go"));
     PolyNumber_Panel->layout()->addWidget(PolyNumber_Button);
     left->addWidget(PolyNumber_Panel);
 
-    OutputCancel_Button = Button(sheet, "OutputCancel_Button", QStringLiteral("Cancel"));
-    SeeGraph_Button = Button(sheet, "SeeGraph_Button", QStringLiteral("See graph"));
-    ColorMapButton = Button(sheet, "ColorMapButton", QStringLiteral("See map"));
-    SaveGroup_Button = Button(sheet, "SaveGroup_Button", QStringLiteral("Save group"));
-    CopyTable_Button = Button(sheet, "CopyTable_Button", QStringLiteral("Copy table"));
-    OutputSymbols_Button = Button(sheet, "OutputSymbols_Button", QStringLiteral("Show symbols"));
-    OutputShowMap_Button = Button(sheet, "OutputShowMap_Button", QStringLiteral("Show network map"));
-    Mapping_Button = Button(sheet, "Mapping_Button", QStringLiteral("Mapping help"));
-    FarmButton = Button(sheet, "FarmButton", QStringLiteral("Farmers' responses"));
-    GotoInput_Button = Button(sheet, "GotoInput_Button", QStringLiteral("Go to input"));
+    OutputCancel_Button = NamedButton(sheet, "OutputCancel_Button", QStringLiteral("Cancel"));
+    SeeGraph_Button = NamedButton(sheet, "SeeGraph_Button", QStringLiteral("See graph"));
+    ColorMapButton = NamedButton(sheet, "ColorMapButton", QStringLiteral("See map"));
+    SaveGroup_Button = NamedButton(sheet, "SaveGroup_Button", QStringLiteral("Save group"));
+    CopyTable_Button = NamedButton(sheet, "CopyTable_Button", QStringLiteral("Copy table"));
+    OutputSymbols_Button = NamedButton(sheet, "OutputSymbols_Button", QStringLiteral("Show symbols"));
+    OutputShowMap_Button = NamedButton(sheet, "OutputShowMap_Button", QStringLiteral("Show network map"));
+    Mapping_Button = NamedButton(sheet, "Mapping_Button", QStringLiteral("Mapping help"));
+    FarmButton = NamedButton(sheet, "FarmButton", QStringLiteral("Farmers' responses"));
+    GotoInput_Button = NamedButton(sheet, "GotoInput_Button", QStringLiteral("Go to input"));
     for (QPushButton* b : {OutputCancel_Button, SeeGraph_Button, ColorMapButton, SaveGroup_Button, CopyTable_Button,
                            OutputSymbols_Button, OutputShowMap_Button, Mapping_Button, FarmButton, GotoInput_Button})
         left->addWidget(b);

@@ -134,6 +134,16 @@ TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
     Tabs().GraphSave();
     EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(mapFile)));
     EXPECT_FALSE(QImage(Q(mapFile)).isNull());
+
+    // A save that fails says so, and never that it was saved.
+    const fs::path nowhere = Start() / "no such folder" / "map.png";
+    Dialogs->ChooseFile(Q(nowhere));
+    Tabs().GraphSave();
+    EXPECT_TRUE(Dialogs->WasShown("The graph could not be saved in " + Q(nowhere)));
+    EXPECT_FALSE(Dialogs->WasShown("The graph was saved in  " + Q(nowhere)));
+    Dialogs->ChooseFile(Q(Start() / "no such folder" / "t.prn"));
+    Tabs().GroupSave();
+    EXPECT_FALSE(Dialogs->ShownStartingWith("The group file is saved as " + Q(Start() / "no such folder")).size());
     EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
