@@ -365,9 +365,8 @@ void TOutputFile::CheckUnchanged() const
                          " has changed since it was opened; open it again to see its present results.");
 }
 
-std::string TOutputFile::ReadRange(std::uint64_t from, std::uint64_t to) const
+std::string TOutputFile::ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to) const
 {
-    std::ifstream in(path_, std::ios::binary);
     std::string text(static_cast<size_t>(to - from), '\0');
     in.seekg(static_cast<std::streamoff>(from));
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -387,6 +386,7 @@ std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& bloc
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return blockIndices[a] < blockIndices[b]; });
     const std::string name = path_.string();
+    std::ifstream in(path_, std::ios::binary);
     // Runs of neighbouring blocks are read in one piece.
     for (size_t i = 0; i < order.size();) {
         size_t j = i + 1;
@@ -399,7 +399,7 @@ std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& bloc
         const std::uint64_t end = lastBlock + 1 < static_cast<int>(blocks_.size())
                                       ? blocks_[static_cast<size_t>(lastBlock + 1)].Offset
                                       : blocksEnd_;
-        const std::string text = ReadRange(blocks_[static_cast<size_t>(firstBlock)].Offset, end);
+        const std::string text = ReadRange(in, blocks_[static_cast<size_t>(firstBlock)].Offset, end);
         std::string_view rest(text);
         TOutputRecord parsed;
         for (int b = firstBlock; b <= lastBlock; ++b) {

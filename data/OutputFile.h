@@ -13,6 +13,7 @@
 #include <bitset>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ public:
 
 private:
     void CheckUnchanged() const;
-    std::string ReadRange(std::uint64_t from, std::uint64_t to) const;
+    std::string ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to) const;
 
     std::filesystem::path path_;
     std::uintmax_t size_ = 0;

@@ -66,6 +66,17 @@ int RequireSeason(const TOutputFile& file, int year, int season)
     return index;
 }
 
+// The blocks of one season as a selection per season.
+TOutputValues SeasonValues(const TOutputFile& file, TOutputCategory category, int year, int season,
+                           const std::vector<int>& blocks)
+{
+    TOutputValues values = Prepare(category, true, file);
+    values.SelectedYear = year;
+    values.SelectedSeason = season;
+    Fill(values, file.ReadRecords(blocks));
+    return values;
+}
+
 } // namespace
 
 const std::array<TCategoryInfo, NrOfOutputCategories>& OutputCategories() { return Categories; }
@@ -132,11 +143,7 @@ TOutputValues ReadSeasonData(const TOutputFile& file, TOutputCategory category, 
     std::vector<int> blocks;
     for (int b = entry.FirstBlock; b < entry.FirstBlock + entry.BlockCount; ++b)
         blocks.push_back(b);
-    TOutputValues values = Prepare(category, true, file);
-    values.SelectedYear = year;
-    values.SelectedSeason = season;
-    Fill(values, file.ReadRecords(blocks));
-    return values;
+    return SeasonValues(file, category, year, season, blocks);
 }
 
 TOutputValues ReadSelectedPolygons(const TOutputFile& file, TOutputCategory category, int year,
@@ -152,11 +159,7 @@ TOutputValues ReadSelectedPolygons(const TOutputFile& file, TOutputCategory cate
                              std::to_string(season) + ".");
         blocks.push_back(b);
     }
-    TOutputValues values = Prepare(category, true, file);
-    values.SelectedYear = year;
-    values.SelectedSeason = season;
-    Fill(values, file.ReadRecords(blocks));
-    return values;
+    return SeasonValues(file, category, year, season, blocks);
 }
 
 TOutputValues ReadTimeData(const TOutputFile& file, TOutputCategory category, int node)

@@ -140,8 +140,8 @@ void WriteGroupFile(const std::filesystem::path& file, const TGroupTable& table)
     TAtomicWriter writer(file);
     writer << "Filename:_" << file.string();
     writer.EndLine();
-    const bool asTheyAre = table.Kind == TGroupKind::Characteristics;
-    const size_t first = table.Kind == TGroupKind::WholeFile ? 1 : 0;
+    const bool asTheyAre = table.Kind == TGroupTableKind::Characteristics;
+    const size_t first = table.Kind == TGroupTableKind::WholeFile ? 1 : 0;
     for (size_t i = first; i < table.GroupLines.size(); ++i) {
         if (!asTheyAre)
             writer << ' ';

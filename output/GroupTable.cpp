@@ -111,10 +111,11 @@ TCategoryTexts Texts(C category)
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Blanks added at the end, then the front, in turn, until the text is
-// `width` long or `maxBlanks` were added.
-std::string Widen(std::string text, size_t width, int maxBlanks)
+// `width` long: every cell of a column has one width, so the columns line up
+// under their headers.
+std::string Widen(std::string text, size_t width)
 {
-    for (int i = 0; i < maxBlanks && text.size() < width; ++i) {
+    for (int i = 0; text.size() < width; ++i) {
         if (i % 2 == 0)
             text += ' ';
         else
@@ -171,32 +172,25 @@ std::vector<int> TableColumns(TOutputCategory category, bool perSeason)
 std::string GroupCell(TOutputCategory category, bool perSeason, double value, bool positiveColumn,
                       char separator)
 {
-    const int maxBlanks = perSeason ? 4 : 5;
     const std::string number = GroupNumber(value, separator);
     switch (category) {
     case C::SoilSalinity:
         if (value < 0)
             return positiveColumn ? "   -    " : "  n.a.  ";
-        return Widen(number, 8, maxBlanks);
-    case C::GroundwaterFlow:
-        if (perSeason) {
-            // Negative flows included: three blanks toward 9, a fourth in front toward 10.
-            std::string cell = Widen(number, 9, 3);
-            return cell.size() < 10 ? " " + cell : cell;
-        }
-        return Widen(number, 9, maxBlanks);
-    case C::AverageSalinity:
-    case C::WaterTableDepth: {
-        std::string cell = Widen(number, 9, maxBlanks);
-        if (!perSeason && cell.size() > 10)
-            cell.erase(9, 1);
-        return cell;
+        return Widen(number, 8);
+    case C::GroundwaterFlow: {
+        // Negative flows included; per season one more blank in front.
+        const std::string cell = Widen(number, 9);
+        return perSeason && cell.size() < 10 ? " " + cell : cell;
     }
+    case C::AverageSalinity:
+    case C::WaterTableDepth:
+        return Widen(number, 9);
     default:
         if (value < 0)
             return perSeason ? (positiveColumn ? "   -     " : "  n.a.   ")
                              : (positiveColumn ? "    -    " : "  n.a.   ");
-        return Widen(number, 9, maxBlanks);
+        return Widen(number, 9);
     }
 }
 
@@ -204,7 +198,7 @@ TGroupTable CharacteristicsTable(const std::vector<TPolygonRow>& rows, const std
                                  char separator)
 {
     TGroupTable table;
-    table.Kind = TGroupKind::Characteristics;
+    table.Kind = TGroupTableKind::Characteristics;
     const std::string dash = Quoted(Dashes(25));
     auto& lines = table.GroupLines;
     lines = {Quoted("Polygonal_coordinates"), "", " Polygon      Nodal_coordinates in_cm.     Polygonal",
@@ -228,7 +222,7 @@ TGroupTable ValuesTable(const TOutputValues& values, const std::string& outputFi
 {
     TGroupTable table;
     const bool perSeason = values.PerSeasonData;
-    table.Kind = perSeason ? TGroupKind::PerSeason : TGroupKind::PerPolygon;
+    table.Kind = perSeason ? TGroupTableKind::PerSeason : TGroupTableKind::PerPolygon;
     const TCategoryTexts texts = Texts(values.Category);
     auto pick = [&](const std::string& season, const std::string& polygon) {
         return perSeason || polygon.empty() ? season : polygon;
@@ -283,7 +277,7 @@ TGroupTable ValuesTable(const TOutputValues& values, const std::string& outputFi
 TGroupTable WholeFileTable(std::vector<std::string> lines)
 {
     TGroupTable table;
-    table.Kind = TGroupKind::WholeFile;
+    table.Kind = TGroupTableKind::WholeFile;
     for (size_t i : {0, 2, 3})
         if (i < lines.size())
             table.Titles[i] = lines[i];

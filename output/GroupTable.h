@@ -12,7 +12,7 @@
 
 namespace varnelux {
 
-enum class TGroupKind {
+enum class TGroupTableKind {
     Characteristics, // "Polygonal_coordinates"
     PerSeason,       // one row per internal polygon
     PerPolygon,      // one row per season of every year the file holds
@@ -20,7 +20,7 @@ enum class TGroupKind {
 };
 
 struct TGroupTable {
-    TGroupKind Kind = TGroupKind::WholeFile;
+    TGroupTableKind Kind = TGroupTableKind::WholeFile;
     std::vector<std::string> GroupLines;
     std::array<std::string, 4> Titles; // the table's lines 1 … 4 (a whole file: 1, –, 3, 4)
     std::string MemoHeader;            // first line of the memo, naming the output file

@@ -1,5 +1,7 @@
 #include "output/qt/GraphDrawing.h"
 
+#include "ui/Picture.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
@@ -208,8 +210,15 @@ void DrawGraph(QPainter& painter, const TOutputValues& values, const TGraphPlan&
         painter.setFont(font);
     }
 
-    // Series.
+    // The polygons' vertical lines, under the series so they hide no point.
     const bool perSeason = values.PerSeasonData;
+    if (perSeason && rows <= 20) {
+        painter.setPen(Silver);
+        for (int xr : x)
+            painter.drawLine(xr, 370, xr, 90);
+    }
+
+    // Series.
     const int zeroY = plan.Y(0);
     for (size_t s = 0; s < plan.Drawn.size(); ++s) {
         const int k = plan.Drawn[s];
@@ -270,15 +279,10 @@ void DrawGraph(QPainter& painter, const TOutputValues& values, const TGraphPlan&
         }
     }
 
-    // Axes, and the polygons' vertical lines.
+    // Axes.
     painter.setPen(QPen(Blue, 1));
     painter.drawLine(70, 374, 70, 70);
     painter.drawLine(70, 370, 670, 370);
-    if (perSeason && rows <= 20) {
-        painter.setPen(Silver);
-        for (int xr : x)
-            painter.drawLine(xr, 370, xr, 90);
-    }
     painter.setPen(Black);
     painter.setBackgroundMode(Qt::TransparentMode);
     TextAt(painter, 70, 430,
@@ -300,32 +304,28 @@ QImage GraphImage(const TOutputValues& values, const TGroupTitles& titles, std::
     return image;
 }
 
-bool SavePicture(const QImage& image, const QString& path, const std::function<void(QPainter&)>& svg)
+bool SaveGraphPicture(const QImage& image, const QString& path, const std::function<void(QPainter&)>& svg)
 {
-    // Through a temporary file: a picture that fails to be written leaves
-    // the earlier file of that name as it was.
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("svg")) {
+        QString error;
+        return ui::SavePicture(image, path, &error);
+    }
+    // Through a temporary file, as every picture.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "svg") {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(image.size());
-        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        if (svg)
-            svg(painter);
-        else
-            painter.drawImage(0, 0, image);
-        if (!painter.end())
-            return false;
-    } else if (!image.save(&file, suffix == "png" ? "PNG" : "BMP")) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(image.size());
+    generator.setViewBox(QRect(QPoint(0, 0), image.size()));
+    QPainter painter;
+    if (!painter.begin(&generator))
         return false;
-    }
-    return file.commit();
+    if (svg)
+        svg(painter);
+    else
+        painter.drawImage(0, 0, image);
+    return painter.end() && file.commit();
 }
 
 } // namespace varnelux

@@ -30,9 +30,10 @@ void DrawGraph(QPainter& painter, const TOutputValues& values, const TGraphPlan&
 // can be made.
 QImage GraphImage(const TOutputValues& values, const TGroupTitles& titles, std::string* problem = nullptr);
 
-// Saves a picture by the extension of `path`: ".bmp", ".png", or ".svg"
-// (the graph drawn again as vectors, when `svg` draws it). Returns false
-// when the file could not be written.
-bool SavePicture(const QImage& image, const QString& path, const std::function<void(QPainter&)>& svg = {});
+// Saves a picture by the extension of `path`: ".bmp" or ".png" as the image,
+// ".svg" as vectors drawn again by `svg` (the image itself without it).
+// Returns false when the file could not be written; an earlier file of that
+// name then stays as it was.
+bool SaveGraphPicture(const QImage& image, const QString& path, const std::function<void(QPainter&)>& svg = {});
 
 } // namespace varnelux

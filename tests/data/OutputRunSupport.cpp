@@ -43,4 +43,21 @@ std::string WithTimeStep(std::string inputText, int timeStep)
     return text;
 }
 
+TTempFolder* TExampleOutputTest::folder_ = nullptr;
+TOutputFile* TExampleOutputTest::file_ = nullptr;
+
+void TExampleOutputTest::SetUpTestSuite()
+{
+    folder_ = new TTempFolder;
+    file_ = new TOutputFile(TOutputFile::Open(RunToOutput(*folder_, ExampleText())));
+}
+
+void TExampleOutputTest::TearDownTestSuite()
+{
+    delete file_;
+    delete folder_;
+    file_ = nullptr;
+    folder_ = nullptr;
+}
+
 } // namespace varnelux::testing

@@ -13,23 +13,7 @@ using namespace varnelux::testing;
 
 namespace {
 
-class OutputSelection : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TTempFolder;
-        file_ = new TOutputFile(TOutputFile::Open(RunToOutput(*folder_, ExampleText())));
-    }
-    static void TearDownTestSuite()
-    {
-        delete file_;
-        delete folder_;
-    }
-    static TTempFolder* folder_;
-    static TOutputFile* file_;
-};
-TTempFolder* OutputSelection::folder_ = nullptr;
-TOutputFile* OutputSelection::file_ = nullptr;
+class OutputSelection : public TExampleOutputTest {};
 
 } // namespace
 
@@ -38,8 +22,8 @@ TEST_F(OutputSelection, PerSeasonAndPerPolygonAgree)
     for (const TCategoryInfo& info : OutputCategories()) {
         if (info.Symbol.empty())
             continue;
-        const TOutputValues season = ReadSeasonData(*file_, info.Category, 4, 2);
-        const TOutputValues time = ReadTimeData(*file_, info.Category, 15);
+        const TOutputValues season = ReadSeasonData(File(), info.Category, 4, 2);
+        const TOutputValues time = ReadTimeData(File(), info.Category, 15);
         ASSERT_EQ(season.OutputRowCount, 9) << info.Symbol;
         ASSERT_EQ(time.OutputRowCount, 22) << info.Symbol;
         // Polygon 15 is the 7th internal polygon; year 4 season 2 the 10th record.
@@ -76,8 +60,8 @@ TEST_F(OutputSelection, QuantitiesOfTheCategories)
 
 TEST_F(OutputSelection, DepthsAreNegativeOnceAndPositiveForMaps)
 {
-    TOutputValues depth = ReadSeasonData(*file_, TOutputCategory::WaterTableDepth, 10, 1);
-    const TOutputValues stored = ReadSeasonData(*file_, TOutputCategory::SaltStorage, 10, 1);
+    TOutputValues depth = ReadSeasonData(File(), TOutputCategory::WaterTableDepth, 10, 1);
+    const TOutputValues stored = ReadSeasonData(File(), TOutputCategory::SaltStorage, 10, 1);
     EXPECT_TRUE(depth.DepthsNegated);
     for (int r = 0; r < depth.OutputRowCount; ++r) {
         EXPECT_GT(stored.Value(0, r), 0); // the example's water tables lie below the surface
@@ -92,16 +76,16 @@ TEST_F(OutputSelection, DepthsAreNegativeOnceAndPositiveForMaps)
 
 TEST_F(OutputSelection, SelectedPolygonsInTheirOrderAndTheTableOfPolygons)
 {
-    const TOutputValues some = ReadSelectedPolygons(*file_, TOutputCategory::AverageSalinity, 2, 1, {19, 7, 11});
-    const TOutputValues all = ReadSeasonData(*file_, TOutputCategory::AverageSalinity, 2, 1);
+    const TOutputValues some = ReadSelectedPolygons(File(), TOutputCategory::AverageSalinity, 2, 1, {19, 7, 11});
+    const TOutputValues all = ReadSeasonData(File(), TOutputCategory::AverageSalinity, 2, 1);
     EXPECT_EQ(some.Node, (std::vector<int>{19, 7, 11}));
     EXPECT_EQ(some.Value(2, 0), all.Value(2, 8));
     EXPECT_EQ(some.Value(2, 2), all.Value(2, 4));
-    EXPECT_THROW(ReadSelectedPolygons(*file_, TOutputCategory::AverageSalinity, 2, 1, {19, 1, 7}), TFileError);
-    EXPECT_THROW(ReadSeasonData(*file_, TOutputCategory::AverageSalinity, 11, 1), TFileError);
-    EXPECT_THROW(ReadTimeData(*file_, TOutputCategory::AverageSalinity, 3), TFileError);
+    EXPECT_THROW(ReadSelectedPolygons(File(), TOutputCategory::AverageSalinity, 2, 1, {19, 1, 7}), TFileError);
+    EXPECT_THROW(ReadSeasonData(File(), TOutputCategory::AverageSalinity, 11, 1), TFileError);
+    EXPECT_THROW(ReadTimeData(File(), TOutputCategory::AverageSalinity, 3), TFileError);
 
-    const std::vector<TPolygonRow> table = ReadPolygonTable(*file_);
+    const std::vector<TPolygonRow> table = ReadPolygonTable(File());
     ASSERT_EQ(table.size(), 9u);
     EXPECT_EQ(table[0].Node, 7);
     EXPECT_EQ(table[0].X, 3.0);

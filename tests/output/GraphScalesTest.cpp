@@ -120,3 +120,24 @@ TEST(GraphScales, PixelsOfPolygonsAndOfMonths)
     EXPECT_EQ(plan.Abscissa[5], 42);
     EXPECT_EQ(plan.X(plan.Abscissa[5]), 70 + 210);
 }
+
+#include "output/PolygonSelection.h"
+
+TEST(PolygonSelection, SerialNumbersGiveTheOrder)
+{
+    const std::vector<int> nodes = {7, 8, 9, 10, 11};
+    struct TCase { std::vector<std::string> Entries; std::vector<int> Selection; std::string Problem; };
+    const TCase cases[] = {
+        {{"2", "", "1", " 3", ""}, {9, 7, 10}, ""},
+        {{"1", "2", "", "", ""}, {}, "The number selected should be at least 3. Graph is not shown"},
+        {{"1", "2", "4", "", ""}, {}, "The serial numbers must be in the range of 1 to 3"},
+        {{"1", "2", "2", "3", ""}, {}, "There should be no duplicate serial numbers."},
+        {{"1", "x", "", "", ""}, {}, "The entry in row 2 is not a valid integer."},
+        {{"1", "-2", "2", "3", ""}, {}, "The serial numbers should be greater than zero and less than the total number selected."},
+    };
+    for (const TCase& c : cases) {
+        const TPolygonSelection selection = CheckPolygonSelection(nodes, c.Entries);
+        EXPECT_EQ(selection.SelectedPolygons, c.Selection);
+        EXPECT_EQ(selection.Problem, c.Problem);
+    }
+}

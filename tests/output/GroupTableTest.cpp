@@ -13,23 +13,7 @@ using namespace varnelux::testing;
 
 namespace {
 
-class GroupTable : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TTempFolder;
-        file_ = new TOutputFile(TOutputFile::Open(RunToOutput(*folder_, ExampleText())));
-    }
-    static void TearDownTestSuite()
-    {
-        delete file_;
-        delete folder_;
-    }
-    static TTempFolder* folder_;
-    static TOutputFile* file_;
-};
-TTempFolder* GroupTable::folder_ = nullptr;
-TOutputFile* GroupTable::file_ = nullptr;
+class GroupTable : public TExampleOutputTest {};
 
 // The values a table shows: its columns, the others −1.
 void ExpectSameShownValues(const TOutputValues& read, const TOutputValues& original)
@@ -61,10 +45,10 @@ TEST_F(GroupTable, EveryKindOfTableReadsBackFromItsFile)
             continue;
         for (bool perSeason : {true, false}) {
             for (char separator : {'.', ','}) {
-                const TOutputValues values = perSeason ? ReadSeasonData(*file_, info.Category, 7, 2)
-                                                       : ReadTimeData(*file_, info.Category, 16);
-                const TGroupTable table = ValuesTable(values, file_->Path().string(), separator);
-                const std::filesystem::path prn = *folder_ / "group.prn";
+                const TOutputValues values = perSeason ? ReadSeasonData(File(), info.Category, 7, 2)
+                                                       : ReadTimeData(File(), info.Category, 16);
+                const TGroupTable table = ValuesTable(values, File().Path().string(), separator);
+                const std::filesystem::path prn = Folder() / "group.prn";
                 WriteGroupFile(prn, table);
                 const TGroupFile group = ReadGroupFile(prn);
                 ASSERT_TRUE(group.Values) << info.Symbol;
@@ -83,7 +67,7 @@ TEST_F(GroupTable, EveryKindOfTableReadsBackFromItsFile)
 
 TEST_F(GroupTable, LayoutOfTheTables)
 {
-    const TOutputValues season = ReadSeasonData(*file_, TOutputCategory::SoilSalinity, 9, 2);
+    const TOutputValues season = ReadSeasonData(File(), TOutputCategory::SoilSalinity, 9, 2);
     const TGroupTable perSeason = ValuesTable(season, "x.out", '.');
     ASSERT_EQ(perSeason.GroupLines.size(), 9u + 8u);
     EXPECT_EQ(perSeason.GroupLines[0], " YEAR-9");
@@ -95,7 +79,7 @@ TEST_F(GroupTable, LayoutOfTheTables)
     EXPECT_EQ(perSeason.MemoHeader, "Data_from:_x.out");
     EXPECT_EQ(perSeason.Titles[0], " YEAR-9");
 
-    const TOutputValues time = ReadTimeData(*file_, TOutputCategory::CropArea, 7);
+    const TOutputValues time = ReadTimeData(File(), TOutputCategory::CropArea, 7);
     const TGroupTable perPolygon = ValuesTable(time, "x.out", '.');
     ASSERT_EQ(perPolygon.GroupLines.size(), 22u + 9u);
     EXPECT_EQ(perPolygon.GroupLines[0], "POLYGON_Nr_7");
@@ -122,16 +106,16 @@ TEST(GroupCells, RulesOfTheCategories)
         {C::Discharge, true, -1, true, "   -     "},
         {C::Discharge, false, -1, true, "    -    "},
         {C::Discharge, true, 0.125, true, "  0.125  "},
-        {C::Discharge, false, 0.5, true, "  0.5   "},
+        {C::Discharge, false, 0.5, true, "   0.5   "},
         {C::Discharge, false, 0.00045, true, " 0.00045 "}, // kept, not shown as 0.0
-        {C::SoilSalinity, true, 0, false, "  0  "},
-        {C::SoilSalinity, true, 2.5, true, "  2.5  "},
+        {C::SoilSalinity, true, 0, false, "   0    "},
+        {C::SoilSalinity, true, 2.5, true, "  2.5   "},
         {C::SoilSalinity, true, -1, true, "   -    "},
         {C::SoilSalinity, false, -1, false, "  n.a.  "},
         {C::GroundwaterFlow, true, -0.0123, false, "  -0.0123 "},
-        {C::GroundwaterFlow, true, 1, false, "  1  "},
+        {C::GroundwaterFlow, true, 1, false, "     1    "},
         {C::WaterTableDepth, true, -1.25, true, "  -1.25  "},
-        {C::AverageSalinity, false, 3.5, true, "  3.5   "},
+        {C::AverageSalinity, false, 3.5, true, "   3.5   "},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(GroupCell(c.Category, c.PerSeason, c.Value, c.Positive, '.'), c.Cell)

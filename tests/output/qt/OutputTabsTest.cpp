@@ -1,0 +1,279 @@
+// The output and graphics tabs in the main window, offscreen: a run of the
+// example, a selection per season, its table, group file, graph and colour
+// map, each saved; and opening output files that are not there, damaged, or
+// would close an input data set.
+#include "output/qt/OutputTabs.h"
+
+#include "app/UMainForm.h"
+#include "data/OutputCompanions.h"
+#include "output/ColourMap.h"
+#include "output/GroupFile.h"
+#include "output/qt/GraphDrawing.h"
+#include "output/qt/LinesView.h"
+#include "output/qt/USelectClassesForm.h"
+#include "output/qt/USelectPolyForm.h"
+#include "tests/ui/qt/WindowFixture.h"
+#include "ui/PageControl.h"
+#include "ui/RadioGroup.h"
+
+#include <QImage>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace varnelux::testing {
+
+namespace {
+
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+class OutputTabsTest : public TWindowTest {
+protected:
+    TOutputTabs& Tabs() { return *OutputTabsOf(Form()); }
+
+    // The example opened and run in the window; the output tab shows its output.
+    fs::path RunExample()
+    {
+        const fs::path example = CopyExample(Start() / "data");
+        EXPECT_TRUE(Form().OpenInputFile(Q(example)));
+        Dialogs->ChooseFile(Q(example));
+        Dialogs->AnswerYes(); // overwrite the input file
+        Dialogs->AnswerYes(); // calculate
+        Form().InputSave_ButtonClick();
+        return example.parent_path() / "example.out";
+    }
+
+    void SelectPerSeason(int categoryIndex, const QString& year, const QString& season)
+    {
+        Tabs().OutputSelection_ButtonClick();
+        Tabs().Output_RadioGroup->SetItemIndex(categoryIndex);
+        Tabs().MainSelection_ButtonClick();
+        Tabs().Poly_RadioButton->setChecked(true);
+        Tabs().TypeSelection_ButtonClick();
+        Tabs().YearNr_Edit->setText(year);
+        Tabs().SeasNr_Edit->setText(season);
+        Tabs().TimeSelection_ButtonClick();
+    }
+};
+
+QColor Colour(const TMapColour& c) { return QColor(c.Red, c.Green, c.Blue); }
+
+} // namespace
+
+TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
+{
+    const fs::path output = RunExample();
+    ASSERT_TRUE(Tabs().OutputPresent) << Dialogs->Shown.join("\n").toStdString();
+    EXPECT_EQ(Form().PageControl1->ActivePage(), Form().Output_TabSheet);
+    EXPECT_EQ(Tabs().Output_Memo->LineCount(), Tabs().File.NrOfLines());
+    EXPECT_EQ(Tabs().Output_Memo->Lines(1, 1).at(0).substr(0, 9), " VARNELUX");
+    EXPECT_EQ(WorkingFiles(output.parent_path()), 21); // a run keeps its data set
+
+    // Average soil salinity of year 10, season 1: the table.
+    SelectPerSeason(2, QStringLiteral("10"), QStringLiteral("1"));
+    ASSERT_TRUE(Tabs().Values);
+    EXPECT_EQ(Tabs().Values->OutputRowCount, 9);
+    EXPECT_EQ(Tabs().Output_Memo->Lines(0, 1).at(0), "Data_from:_" + output.string());
+    EXPECT_EQ(Tabs().Output_Memo->Lines(1, 1).at(0), " YEAR-10");
+    EXPECT_TRUE(Tabs().SeeGraph_Button->isEnabled());
+    EXPECT_TRUE(Tabs().ColorMapButton->isEnabled());
+
+    // Saved as a group file, which reads back to the same values.
+    const fs::path prn = Start() / "avc.prn";
+    Dialogs->ChooseFile(Q(prn));
+    Tabs().GroupSave();
+    EXPECT_TRUE(Dialogs->WasShown("The group file is saved as " + Q(prn)));
+    const TGroupFile group = ReadGroupFile(prn);
+    ASSERT_TRUE(group.Values);
+    EXPECT_EQ(group.Values->OutputValues[2], Tabs().Values->OutputValues[2]);
+
+    // The graph: AvC bars from each polygon's value down to the axis.
+    Tabs().SeeGraph_ButtonClick();
+    EXPECT_EQ(Form().PageControl1->ActivePage(), Form().Graphics_TabSheet);
+    const QImage graph = Tabs().Picture();
+    ASSERT_FALSE(graph.isNull());
+    const TGraphPlan plan = PlanGraph(*Tabs().Values);
+    for (int r = 0; r < 9; ++r) {
+        const int x = plan.X(plan.Abscissa[static_cast<size_t>(r)]) + 3;
+        const int top = plan.Y(plan.Scaled(*Tabs().Values, 2, r));
+        const QColor bar = r % 2 == 0 ? QColor(192, 192, 192) : QColor(128, 128, 0);
+        EXPECT_EQ(graph.pixelColor(x, 368), bar) << r;
+        EXPECT_EQ(graph.pixelColor(x, top + 2), bar) << r;
+        EXPECT_NE(graph.pixelColor(x, top - 3), bar) << r;
+    }
+    const fs::path graphFile = Start() / "avc.png";
+    Dialogs->ChooseFile(Q(graphFile));
+    Tabs().GraphSave();
+    EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(graphFile)));
+    EXPECT_EQ(QImage(Q(graphFile)).size(), QSize(749, 480));
+
+    // The colour map with the automatic limits: each polygon in its class's colour.
+    Tabs().ColorMapButtonClick();
+    ASSERT_TRUE(Tabs().SelectClassesForm->isVisible());
+    EXPECT_EQ(Tabs().SelectClassesForm->Classes_Grid->item(0, 1)->text().toStdString(),
+              LimitTexts({Tabs().Limits.Limits[0]}, 2).front());
+    ASSERT_TRUE(Tabs().SelectClassesForm->Classes_ButtonClick());
+    const QImage map = Tabs().Picture();
+    const TNetworkPicture picture = OutputColourMap(*Tabs().Network, *Tabs().Values, 2, Tabs().Limits, true);
+    ASSERT_EQ(picture.Polygons.size(), 9u);
+    for (const TMapPolygon& polygon : picture.Polygons) {
+        // Halfway from the node to its first corner: inside, clear of the node number.
+        const TMapPoint inside{(polygon.At.X + polygon.Corners[0].X) / 2, (polygon.At.Y + polygon.Corners[0].Y) / 2};
+        const TPixel at = MapPixel(picture, inside);
+        ASSERT_TRUE(polygon.Fill);
+        EXPECT_EQ(map.pixelColor(at.X, at.Y), Colour(*polygon.Fill)) << polygon.Node;
+    }
+    const fs::path mapFile = Start() / "avc.bmp";
+    Dialogs->ChooseFile(Q(mapFile));
+    Tabs().GraphSave();
+    EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(mapFile)));
+    EXPECT_FALSE(QImage(Q(mapFile)).isNull());
+
+    // A save that fails says so, and never that it was saved.
+    const fs::path nowhere = Start() / "no such folder" / "map.png";
+    Dialogs->ChooseFile(Q(nowhere));
+    Tabs().GraphSave();
+    EXPECT_TRUE(Dialogs->WasShown("The graph could not be saved in " + Q(nowhere)));
+    EXPECT_FALSE(Dialogs->WasShown("The graph was saved in  " + Q(nowhere)));
+    Dialogs->ChooseFile(Q(Start() / "no such folder" / "t.prn"));
+    Tabs().GroupSave();
+    EXPECT_FALSE(Dialogs->ShownStartingWith("The group file is saved as " + Q(Start() / "no such folder")).size());
+    EXPECT_TRUE(Dialogs->AllAnswered());
+}
+
+TEST_F(OutputTabsTest, UserLimitsAndAChosenColumn)
+{
+    RunExample();
+    SelectPerSeason(1, QStringLiteral("5"), QStringLiteral("2")); // soil salinities
+    ASSERT_TRUE(Tabs().Values);
+    Tabs().ColorMapButtonClick(); // asks for the column first
+    EXPECT_FALSE(Tabs().SelectClassesForm->isVisible());
+    Tabs().ChosenQuantity = 0;
+    Tabs().ColorMapButtonClick();
+    ASSERT_TRUE(Tabs().SelectClassesForm->isVisible());
+    TSelectClassesForm& classes = *Tabs().SelectClassesForm;
+    classes.Classes_ComboBox->setCurrentIndex(1);
+    classes.Classes_ComboBoxChange();
+    classes.NrOfClasses_ComboBox->setCurrentIndex(1); // 4 limits
+    classes.NrOfClasses_ComboBoxChange();
+    const char* limits[] = {"1", "2", "x", "4"};
+    for (int r = 0; r < 4; ++r) {
+        classes.Classes_Grid->setItem(r, 2, new QTableWidgetItem(QString::fromLatin1(limits[r])));
+        classes.Classes_Grid->setItem(r, 3, new QTableWidgetItem(QString::number(r + 1)));
+    }
+    EXPECT_FALSE(classes.Classes_ButtonClick());
+    EXPECT_TRUE(Dialogs->WasShown("The limit in row 3 is not a number."));
+    classes.Classes_Grid->item(2, 2)->setText(QStringLiteral("3"));
+    ASSERT_TRUE(classes.Classes_ButtonClick());
+    EXPECT_EQ(Tabs().Limits.Mode, TLimitMode::UserPreferred);
+    EXPECT_EQ(Tabs().Limits.NrOfLimits, 4);
+    EXPECT_EQ(Tabs().Limits.Limits[3], 4.0);
+    EXPECT_FALSE(Tabs().Picture().isNull());
+}
+
+TEST_F(OutputTabsTest, TimeDataOfAPolygonAndASelectionOfPolygons)
+{
+    RunExample();
+    Tabs().OutputSelection_ButtonClick();
+    Tabs().Output_RadioGroup->SetItemIndex(8); // depth of the water table
+    Tabs().MainSelection_ButtonClick();
+    Tabs().TypeSelection_ButtonClick();        // time data is the default
+    Tabs().PolyNr_Edit->setText(QStringLiteral("1"));
+    Tabs().PolyNumber_ButtonClick();
+    EXPECT_TRUE(Dialogs->WasShown("This is not an existing polygon number."));
+    Tabs().PolyNr_Edit->setText(QStringLiteral("14"));
+    Tabs().PolyNumber_ButtonClick();
+    ASSERT_TRUE(Tabs().Values);
+    EXPECT_EQ(Tabs().Values->OutputRowCount, 22);
+    EXPECT_LT(Tabs().Values->Value(0, 0), 0); // depths below the surface read negative
+    Tabs().SeeGraph_ButtonClick();
+    EXPECT_FALSE(Tabs().Picture().isNull());
+
+    // Three polygons of one season in the order given.
+    SelectPerSeason(6, QStringLiteral("2"), QStringLiteral("1")); // groundwater flows
+    Tabs().SelectPolyForm->ShowFor(Tabs().File.Nodes());
+    QTableWidget* grid = Tabs().SelectPolyForm->SelectPolyStringGrid;
+    grid->item(8, 1)->setText(QStringLiteral("1"));
+    grid->item(0, 1)->setText(QStringLiteral("2"));
+    grid->item(4, 1)->setText(QStringLiteral("3"));
+    Tabs().SelectPolyForm->Ready_ButtonClick();
+    ASSERT_TRUE(Tabs().Values);
+    EXPECT_EQ(Tabs().Values->Node, (std::vector<int>{19, 7, 11}));
+    EXPECT_FALSE(Tabs().Picture().isNull());
+}
+
+TEST_F(OutputTabsTest, OpeningOutputThatIsMissingDamagedOrClosesTheInput)
+{
+    const fs::path output = RunExample();
+    const fs::path data = output.parent_path();
+
+    // An input data set is loaded: No leaves it, its working files and the tabs as they were.
+    Form().State.InputPresent = true;
+    Dialogs->AnswerNo();
+    Tabs().OutputOpen();
+    EXPECT_EQ(WorkingFiles(data), 21);
+    EXPECT_TRUE(Form().State.InputPresent);
+
+    // A file that is not there, or a damaged one, changes nothing.
+    const fs::path damaged = Start() / "cut.out";
+    {
+        std::ifstream in(output);
+        std::ofstream out(damaged);
+        std::string line;
+        for (int i = 0; i < 50 && std::getline(in, line); ++i)
+            out << line << "\n";
+    }
+    for (const fs::path& file : {Start() / "absent.out", damaged}) {
+        Dialogs->AnswerYes(); // close the input data set
+        Dialogs->AnswerYes(); // a new output file
+        Dialogs->ChooseFile(Q(file));
+        Tabs().OutputOpen();
+        EXPECT_EQ(Tabs().OutputFileName, output);
+        EXPECT_EQ(WorkingFiles(data), 21);
+        EXPECT_TRUE(Form().State.InputPresent);
+    }
+    EXPECT_TRUE(Dialogs->WasShown("File does not exist, please select another one,"));
+    EXPECT_TRUE(Dialogs->ShownStartingWith("File " + Q(damaged) + ", line 50: the file ends inside the block").size());
+
+    // Yes to both questions and a sound file: the output stands alone.
+    Dialogs->AnswerYes();
+    Dialogs->AnswerYes();
+    Dialogs->ChooseFile(Q(output));
+    Tabs().OutputOpen();
+    EXPECT_EQ(WorkingFiles(data), 0);
+    EXPECT_FALSE(Form().State.InputPresent);
+    EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().GeneralInput_TabSheet));
+    EXPECT_TRUE(Dialogs->AllAnswered());
+}
+
+TEST_F(OutputTabsTest, AGroupFileOpensAsAGraphAndOtherFilesOnlyAsText)
+{
+    RunExample();
+    SelectPerSeason(7, QStringLiteral("3"), QStringLiteral("2")); // drain and well discharge
+    const fs::path prn = Start() / "gd.prn";
+    Dialogs->ChooseFile(Q(prn));
+    Tabs().GroupSave();
+    const TOutputValues saved = *Tabs().Values;
+
+    Dialogs->ChooseFile(Q(prn));
+    Tabs().GroupOpen();
+    ASSERT_TRUE(Tabs().Values);
+    EXPECT_EQ(Tabs().Values->OutputValues, saved.OutputValues);
+    EXPECT_EQ(Tabs().Table.Titles[0], " YEAR-3");
+    EXPECT_TRUE(Tabs().SeeGraph_Button->isEnabled());
+
+    std::ofstream(Start() / "notes.prn") << "some notes\n";
+    Dialogs->ChooseFile(Q(Start() / "notes.prn"));
+    Tabs().GroupOpen();
+    EXPECT_TRUE(Dialogs->WasShown("This *.prn file is meant only for spreadsheet use. Graph cannot be shown."));
+    EXPECT_FALSE(Tabs().SeeGraph_Button->isEnabled());
+    EXPECT_TRUE(Dialogs->AllAnswered());
+}
+
+} // namespace varnelux::testing
