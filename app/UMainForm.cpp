@@ -526,13 +526,20 @@ void TMainForm::WaitLine(const QString& line)
 
 // ---- Open input ------------------------------------------------------------------------
 
+// Opening another input file drops what is loaded now: the user agrees first
+// (not between the years of a series, whose data lives in its year files).
+bool TMainForm::MayLeavePresentData()
+{
+    return !(State.InputPresent || State.Modified) || SeriesInProgress()
+           || ui::Dialogs().AskYesNo(
+               QStringLiteral("By opening an input file the present data will not be saved. Is that OK?"));
+}
+
 void TMainForm::InputOpen_Execute()
 {
     if (running_)
         return;
-    if ((State.InputPresent || State.Modified) && !SeriesInProgress()
-        && !ui::Dialogs().AskYesNo(
-            QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
+    if (!MayLeavePresentData())
         return;
     const QString chosen = ui::Dialogs().OpenFileName(DialogSpec(TDialogKind::InputOpen));
     if (chosen.isEmpty()) {
@@ -851,9 +858,7 @@ void TMainForm::RefreshRecentFiles()
         QAction* open = RecentFiles_Menu->addAction(QFileInfo(file).fileName(), this, [this, file] {
             if (running_)
                 return;
-            if ((State.InputPresent || State.Modified) && !SeriesInProgress()
-                && !ui::Dialogs().AskYesNo(
-                    QStringLiteral("By opening an input file the present data will not be saved. Is that OK?")))
+            if (!MayLeavePresentData())
                 return;
             OpenInputFile(file);
         });

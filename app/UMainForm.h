@@ -172,6 +172,8 @@ public:
     // Between the years of a series with annual input changes: another
     // input file cannot be opened until the series ends.
     bool SeriesInProgress() const { return DataMod.AnnualMode && DataMod.CurrentYear > 0; }
+    // Whether the loaded data may be left for another input file (asks the user).
+    bool MayLeavePresentData();
     // The input of year 2 or later of a series: saved without a dialog as the
     // series' file with the year number. Year 1 is saved as a first save.
     bool LaterYearOfSeries() const { return DataMod.AnnualMode && DataMod.CurrentYear > 1; }
