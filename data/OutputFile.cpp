@@ -2,8 +2,10 @@
 
 #include "data/NumText.h"
 #include "data/TextFile.h"
+#include "data/UDataMod.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -51,9 +53,16 @@ std::string_view WordAfter(std::string_view line, std::string_view key)
     throw TFileError("File " + file + ", line " + std::to_string(line) + ": " + message);
 }
 
-std::optional<long long> IntegerAfter(std::string_view line, std::string_view key)
+// The whole number after `key` in `line` when it lies in lowest … highest:
+// a year, season or node number out of its range is a damaged block, and
+// must not be cut to an int or size a table.
+std::optional<int> IntegerAfter(std::string_view line, std::string_view key, long long lowest = INT_MIN,
+                                long long highest = INT_MAX)
 {
-    return ParseInteger(WordAfter(line, key));
+    std::optional<long long> value = ParseInteger(WordAfter(line, key));
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 // A number of the block's head lines (X, Y, area, duration), in either
@@ -107,10 +116,10 @@ TOutputRecord ParseOutputBlock(const std::array<std::string_view, OutputBlockLin
         return lines[static_cast<size_t>(k)];
     };
     auto integer = [&](int k, std::string_view start) {
-        std::optional<long long> value = IntegerAfter(head(k, start), start);
+        std::optional<int> value = IntegerAfter(head(k, start), start);
         if (!value)
             FailAt(fileName, firstLine + k, "no whole number after \"" + std::string(start) + "\".");
-        return static_cast<int>(*value);
+        return *value;
     };
     record.Year = integer(0, YearStart);
     record.Season = integer(2, SeasonStart);
@@ -178,6 +187,7 @@ TOutputFile TOutputFile::Open(const std::filesystem::path& path, const TFrontEnd
 
     auto handle = [&](std::string_view line, std::uint64_t offset) {
         ++lineNumber;
+        const size_t length = line.size();
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (frontEnd && nextWait < std::size(WaitLinesAt) && lineNumber == WaitLinesAt[nextWait])
@@ -199,45 +209,48 @@ TOutputFile TOutputFile::Open(const std::filesystem::path& path, const TFrontEnd
             if (trailingBlank || !StartsWith(line, YearStart))
                 FailAt(name, lineNumber, "a result block should begin here with \"" +
                                              std::string(YearStart) + "\"; the file is damaged.");
-            std::optional<long long> year = IntegerAfter(line, YearStart);
+            std::optional<int> year = IntegerAfter(line, YearStart, 0, MaxYears);
             if (!year)
-                FailAt(name, lineNumber, "no year after \"" + std::string(YearStart) + "\".");
+                FailAt(name, lineNumber, "no year from 0 to " + std::to_string(MaxYears) + " after \"" +
+                                             std::string(YearStart) + "\".");
             block = TOutputBlockEntry{};
-            block.Year = static_cast<int>(*year);
+            block.Year = *year;
             block.Line = lineNumber;
             block.Offset = offset;
         } else if (inBlock == 2) {
-            std::optional<long long> season = IntegerAfter(line, SeasonStart);
-            if (!StartsWith(line, SeasonStart) || !season || *season < 1)
-                FailAt(name, lineNumber, "the season line of the block of line " +
-                                             std::to_string(block.Line) + " does not read.");
-            block.Season = static_cast<int>(*season);
+            std::optional<int> season = IntegerAfter(line, SeasonStart, 1, MaxSeasons);
+            if (!StartsWith(line, SeasonStart) || !season)
+                FailAt(name, lineNumber, "the season line of the block of line " + std::to_string(block.Line) +
+                                             " does not read (a season from 1 to " + std::to_string(MaxSeasons) +
+                                             ").");
+            block.Season = *season;
             if (file.durations_.size() < static_cast<size_t>(block.Season))
                 file.durations_.resize(static_cast<size_t>(block.Season), -1);
             double& duration = file.durations_[static_cast<size_t>(block.Season - 1)];
             if (duration < 0)
                 duration = NumberAfter(line, "Duration:", name, lineNumber);
         } else if (inBlock == 4) {
-            std::optional<long long> node = IntegerAfter(line, PolygonStart);
+            std::optional<int> node = IntegerAfter(line, PolygonStart);
             if (!StartsWith(line, PolygonStart) || !node)
                 FailAt(name, lineNumber, "the polygon line of the block of line " +
                                              std::to_string(block.Line) + " does not read.");
-            block.Node = static_cast<int>(*node);
+            block.Node = *node;
         } else if (inBlock == OutputBlockLines - 1) {
             if (line != BlockEnd)
                 FailAt(name, lineNumber, "the block of line " + std::to_string(block.Line) +
                                              " should end here with \"" + std::string(BlockEnd) +
                                              "\"; the file is damaged.");
             file.blocks_.push_back(block);
-            blocksEnd = offset + line.size() + 1;
+            blocksEnd = offset + length + 1; // past its line end, if the file has one
             inBlock = 0;
             return;
         }
         ++inBlock;
     };
 
-    // Large chunks; a line cut by a chunk's end is carried into the next.
-    constexpr size_t Chunk = 1 << 22;
+    // Large chunks, no larger than the file needs; a line cut by a chunk's
+    // end is carried into the next.
+    const size_t Chunk = static_cast<size_t>(std::clamp<std::uintmax_t>(file.size_ + 1, 1 << 12, 1 << 22));
     std::string buffer;
     std::uint64_t base = 0; // file position of buffer[0]
     for (;;) {
@@ -264,6 +277,7 @@ TOutputFile TOutputFile::Open(const std::filesystem::path& path, const TFrontEnd
         base += pos;
     }
     in.reset();
+    blocksEnd = std::min<std::uint64_t>(blocksEnd, base + buffer.size());
 
     if (inBlock > 0)
         FailAt(name, lineNumber, "the file ends inside the block that begins at line " +

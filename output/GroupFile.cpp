@@ -4,6 +4,7 @@
 #include "data/OutputCompanions.h"
 #include "data/TextFile.h"
 
+#include <climits>
 #include <sstream>
 
 namespace varnelux {
@@ -17,14 +18,6 @@ std::vector<std::string> Words(std::string_view text)
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
-}
-
-int IntegerAfter(const std::string& line, const std::string& key)
-{
-    const size_t at = line.find(key);
-    if (at == std::string::npos)
-        return 0;
-    return static_cast<int>(ParseInteger(Words(line.substr(at + key.size())).front()).value_or(0));
 }
 
 bool IsDashLine(const std::string& line)
@@ -54,6 +47,20 @@ struct TTableReader {
         return value.value_or(NotApplicableCell);
     }
     static constexpr double NotApplicableCell = -1.0;
+
+    // The whole number after `key` in table line `tableLine` (the year,
+    // season or polygon a table is of); 0 when the line has no `key`.
+    int NumberAfter(const std::string& line, const std::string& key, int tableLine) const
+    {
+        const size_t at = line.find(key);
+        if (at == std::string::npos)
+            return 0;
+        const std::vector<std::string> words = Words(line.substr(at + key.size()));
+        const std::optional<long long> number = words.empty() ? std::nullopt : ParseInteger(words.front());
+        if (!number || *number < INT_MIN || *number > INT_MAX)
+            Fail(tableLine, "no whole number after \"" + key + "\".");
+        return static_cast<int>(*number);
+    }
 };
 
 // The table of values in `lines` (already without the file name line and the
@@ -80,10 +87,10 @@ std::optional<TOutputValues> ReadValues(const std::vector<std::string>& lines, c
     values.OutputValueCount = static_cast<int>(values.Quantity.size());
     values.DepthsNegated = category == TOutputCategory::WaterTableDepth;
     if (perSeason) {
-        values.SelectedYear = IntegerAfter(lines[0], "YEAR-");
-        values.SelectedSeason = IntegerAfter(lines[1], "SEASON-");
+        values.SelectedYear = reader.NumberAfter(lines[0], "YEAR-", 0);
+        values.SelectedSeason = reader.NumberAfter(lines[1], "SEASON-", 1);
     } else {
-        values.SelectedPolygon = IntegerAfter(lines[0], "POLYGON_Nr_");
+        values.SelectedPolygon = reader.NumberAfter(lines[0], "POLYGON_Nr_", 0);
     }
     const std::vector<int> columns = TableColumns(category, perSeason);
     size_t l = 7;
@@ -101,7 +108,7 @@ std::optional<TOutputValues> ReadValues(const std::vector<std::string>& lines, c
         std::vector<long long> numbers;
         for (const std::string& word : label) {
             std::optional<long long> number = ParseInteger(word);
-            if (!number)
+            if (!number || *number < INT_MIN || *number > INT_MAX)
                 reader.Fail(static_cast<int>(l), "\"" + word + "\" is not a whole number.");
             numbers.push_back(*number);
         }

@@ -178,6 +178,16 @@ TEST(OutputFile, DamagedFilesAreRefusedNamingFileAndLine)
     noEnd[9 + 24 * 2 + 23] = "";
     std::vector<std::string> shifted = lines;
     shifted.erase(shifted.begin() + 9 + 24 * 3 + 12);
+    // Numbers beyond what a run writes: a season that would size a table of
+    // two thousand million seasons, one that wraps round to season 1 when
+    // cut to an int, a year beyond the last a run can have, a node number
+    // beyond any int.
+    auto withLine = [&](int index, const std::string& from, const std::string& to) {
+        std::vector<std::string> changed = lines;
+        changed[static_cast<size_t>(index)].replace(changed[static_cast<size_t>(index)].find(from), from.size(), to);
+        return join(changed);
+    };
+    const int season = 9 + 24 + 2, year = 9 + 24, polygon = 9 + 24 + 4;
     const TCase cases[] = {
         {"cut.out", join(cut), "line 139: the file ends inside the block that begins at line 130"},
         {"foreign.out", Grid3x3Text(), "line 2: this is not a Varnelux output file"},
@@ -187,6 +197,13 @@ TEST(OutputFile, DamagedFilesAreRefusedNamingFileAndLine)
         {"tail.out", good + "\nextra\n",
          "line " + std::to_string(lines.size() + 2) + ": a result block should begin here"},
         {"shifted.out", join(shifted), "line 105: the block of line 82 should end here"},
+        {"season.out", withLine(season, "Season:    1", "Season: 2000000000"),
+         "line 36: the season line of the block of line 34 does not read (a season from 1 to 4)"},
+        {"wrap.out", withLine(season, "Season:    1", "Season: 4294967297"),
+         "line 36: the season line of the block of line 34 does not read"},
+        {"year.out", withLine(year, "YEAR:      0", "YEAR:    100"), "line 34: no year from 0 to 99"},
+        {"node.out", withLine(polygon, "Polygon:   2", "Polygon: 4294967298"),
+         "line 38: the polygon line of the block of line 34 does not read"},
     };
     for (const TCase& c : cases) {
         WriteText(folder / c.Name, c.Text);
@@ -204,6 +221,28 @@ TEST(OutputFile, DamagedFilesAreRefusedNamingFileAndLine)
     } catch (const TFileError& error) {
         EXPECT_EQ(std::string(error.what()), "The file \"" + (folder / "absent.out").string() +
                                                  "\" could not be opened. It may be damaged or in use by another program.");
+    }
+}
+
+// A file whose last line has no line end (cut by an editor, or copied from
+// a spreadsheet) reads to its last block.
+TEST(OutputFile, TheLastBlockReadsWithoutAFinalLineEnd)
+{
+    TTempFolder folder;
+    std::string text = ReadText(RunToOutput(folder, Grid3x3Text()));
+    ASSERT_EQ(text.back(), '\n');
+    text.pop_back();
+    std::string crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& variant : {text, crlf}) {
+        SCOPED_TRACE(variant.find('\r') == std::string::npos ? "LF" : "CR LF");
+        WriteText(folder / "last.out", variant);
+        const TOutputFile file = TOutputFile::Open(folder / "last.out");
+        const int last = static_cast<int>(file.Blocks().size()) - 1;
+        const TOutputRecord record = file.ReadRecord(last);
+        EXPECT_EQ(record.Node, file.Blocks().back().Node);
+        EXPECT_EQ(record.Year, file.LastYear());
     }
 }
 

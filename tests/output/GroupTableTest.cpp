@@ -152,6 +152,34 @@ TEST(GroupFileOpen, ADamagedRowNamesItsLine)
         EXPECT_NE(std::string(error.what()).find("bad.prn, line 10: \"0.2x\" is not a number"), std::string::npos)
             << error.what();
     }
+    // A table's year, season or polygon that does not read names its line.
+    const std::pair<std::string, std::string> heads[] = {
+        {"  YEAR-\n", "line 2: no whole number after \"YEAR-\""},
+        {"  YEAR-3x\n", "line 2: no whole number after \"YEAR-\""},
+        {"  YEAR-99999999999\n", "line 2: no whole number after \"YEAR-\""},
+    };
+    for (const auto& [head, expected] : heads) {
+        std::string damaged = text;
+        damaged.replace(damaged.find("  YEAR-3\n"), 9, head);
+        WriteText(folder / "head.prn", damaged);
+        try {
+            ReadGroupFile(folder / "head.prn");
+            ADD_FAILURE() << head;
+        } catch (const TFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("head.prn, " + expected), std::string::npos) << error.what();
+        }
+    }
+    WriteText(folder / "polygon.prn", "Filename:_p.prn\n POLYGON_Nr_\n \n \"t1\"\n \"t2\"\n \n  Year Season    Dw\n"
+                                      " \"- - -\"\n   0       1      -2\n \"- - -\"\n");
+    try {
+        ReadGroupFile(folder / "polygon.prn");
+        ADD_FAILURE();
+    } catch (const TFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("polygon.prn, line 2: no whole number after \"POLYGON_Nr_\""),
+                  std::string::npos)
+            << error.what();
+    }
+
     // Without the damaged row the table reads, "n.a." and "-" as −1.
     std::string good = text;
     good.erase(good.find("   8 "), good.find(" \"- - -\"\n", good.find("   8 ")) - good.find("   8 "));
