@@ -110,7 +110,13 @@ void TDataTest::ReadConductivities()
         in_.SkipLine();
     }
     CheckNeighbours();
-    ComputePolygonGeometry(s_, lines_);
+    // A side of impossible coordinates is found on the polygon's conductivity
+    // line, where its neighbours stand in their order around the node.
+    for (const TGeometryFault& fault : ComputePolygonGeometry(s_))
+        Add(" The coordinates of polygon " + FormatInt(fault.P, 3) + " and/or " +
+                FormatInt(s_.Neighbour[fault.P][fault.Side], 3) +
+                " are incorrect, or the nodal network relations are wrong here.",
+            &s_.Neighbour, fault.P);
     ReadRealLine(s_.Dtop, 1, Ni_, "a depth Dtop");
     ReadRealLine(s_.Kvert, 1, Ni_, "a conductivity Kvert");
     CheckSemiConfiningLayer();

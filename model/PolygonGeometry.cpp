@@ -66,8 +66,9 @@ std::optional<double> SideLength(TPoint p, TPoint q1, TPoint q2, TPoint q3)
 
 } // namespace
 
-void ComputePolygonGeometry(TModelState& s, std::vector<std::string>& errorLines)
+std::vector<TGeometryFault> ComputePolygonGeometry(TModelState& s)
 {
+    std::vector<TGeometryFault> faults;
     const int all = s.TotNrOfPoly, internal = s.NrOfIntPoly;
     s.NodeIndex.assign(static_cast<size_t>(all) + 1, 0);
     for (int q = 1; q <= all; ++q) {
@@ -102,9 +103,7 @@ void ComputePolygonGeometry(TModelState& s, std::vector<std::string>& errorLines
         for (int j = 1; j <= n; ++j) {
             auto length = SideLength(P, q[j], q[j == 1 ? n : j - 1], q[j == n ? 1 : j + 1]);
             if (!length) {
-                errorLines.push_back(" The coordinates of polygon " + FormatInt(p, 3) + " and/or " +
-                                     FormatInt(s.Neighbour[p][j], 3) + " are incorrect,");
-                errorLines.push_back(" or the nodal network relations are wrong here.");
+                faults.push_back({p, j});
                 continue;
             }
             double distance = std::sqrt(SquaredDistance(P, q[j]));
@@ -114,6 +113,7 @@ void ComputePolygonGeometry(TModelState& s, std::vector<std::string>& errorLines
         }
         s.Area[p] = fieldPerMap * fieldPerMap * sum / 4;
     }
+    return faults;
 }
 
 } // namespace varnelux

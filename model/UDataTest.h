@@ -59,12 +59,20 @@ TDataTestEnd RunDataTest(const TDataMod& dataMod, TModelState& state);
 TErrorListCheck WriteErrorList(const std::filesystem::path& startFolder, const std::filesystem::path& inputFile,
                                const std::vector<std::string>& problems);
 
+// A side whose coordinates make no polygon: internal polygon P (position),
+// its side Side (1-based, the neighbour Neighbour[P][Side]).
+struct TGeometryFault {
+    int P;
+    int Side;
+    bool operator==(const TGeometryFault&) const = default;
+};
+
 // Derives NodeIndex, the polygon areas (m²) and the side conductances Kaq, Ktop
 // (KaqInput, KtopInput × L/d) from the map coordinates and the neighbour
-// table, appending a message pair to `errorLines` for every side whose
-// coordinates make no polygon. Works from the input values each time, so a
-// second call gives the same result.
-void ComputePolygonGeometry(TModelState& state, std::vector<std::string>& errorLines);
+// table, and returns every side whose coordinates make no polygon (such a
+// side keeps its input conductances and adds nothing to the area). Works from
+// the input values each time, so a second call gives the same result.
+std::vector<TGeometryFault> ComputePolygonGeometry(TModelState& state);
 
 // Counts the lines of "error.lst" in `startFolder`, as the user would find it.
 // With errors the lines are returned for display and the file stays; without,

@@ -97,10 +97,10 @@ const std::vector<TRuleCase>& RuleCases()
          // N, E, N, W: the sides next to the doubled neighbour no longer turn
          // around the node.
          {" Duplicate neighbor nodes of node   1 should be avoided. (node 1, line 22)",
-          " The coordinates of polygon   1 and/or   5 are incorrect,",
-          " or the nodal network relations are wrong here.",
-          " The coordinates of polygon   1 and/or   4 are incorrect,",
-          " or the nodal network relations are wrong here."}},
+          " The coordinates of polygon   1 and/or   5 are incorrect, or the nodal network relations are"
+          " wrong here. (node 1, line 22)",
+          " The coordinates of polygon   1 and/or   4 are incorrect, or the nodal network relations are"
+          " wrong here. (node 1, line 22)"}},
         {"negative Kaq", [](TInputFixture& f) { f.Kaq[0][1] = -1; },
          {" The conductivity Khor from node   1 to   5 should be >0. (node 1, line 22)"}},
         {"negative Ktop of a semi-confined polygon",
@@ -108,12 +108,12 @@ const std::vector<TRuleCase>& RuleCases()
          {" The conductivity TopCond from node   1 to   3 should be >0. (node 1, line 22)"}},
         {"collinear neighbours",
          [](TInputFixture& f) { f.X[3] = 1; f.Y[3] = 3; },   // west node moved onto the line P–N
-         {" The coordinates of polygon   1 and/or   3 are incorrect,",
-          " or the nodal network relations are wrong here.",
-          " The coordinates of polygon   1 and/or   2 are incorrect,",
-          " or the nodal network relations are wrong here.",
-          " The coordinates of polygon   1 and/or   4 are incorrect,",
-          " or the nodal network relations are wrong here."}},
+         {" The coordinates of polygon   1 and/or   3 are incorrect, or the nodal network relations are"
+          " wrong here. (node 1, line 22)",
+          " The coordinates of polygon   1 and/or   2 are incorrect, or the nodal network relations are"
+          " wrong here. (node 1, line 22)",
+          " The coordinates of polygon   1 and/or   4 are incorrect, or the nodal network relations are"
+          " wrong here. (node 1, line 22)"}},
         {"negative Kvert", [](TInputFixture& f) { f.MakeSemiConfined(0); f.Set("Kvert", -0.1); },
          {" The hydr. cond. Kver of node   1 should not be negative (node 1, line 24)"}},
         {"negative Dtop", [](TInputFixture& f) { f.MakeSemiConfined(0); f.Set("Dtop", -0.5); },
@@ -275,6 +275,23 @@ TEST(DataTestRules, EveryValueIsFoundByNodeSeasonAndLine)
          {" Aquifer salinities of the external nodes should be >0 (node 21, line 109)"}},
         {"runoff of node 4 in season 1", [](TInputFixture& f) { f.Set("SoU", 3, 1, 0.9); },
          {" Surface runoff SoU poly  4 season  1 is excessive (node 4, season 1, line 74)"}},
+        // The geometry's message names the polygon by its position (1), its
+        // place by the node number (9, the numbers of nodes 1 and 9 swapped).
+        {"neighbours of node 9 out of order",
+         [](TInputFixture& f) {
+             std::swap(f.Node[0], f.Node[8]);
+             for (std::vector<int>& sides : f.Neighbours)
+                 for (int& node : sides)
+                     node = node == 1 ? 9 : node == 9 ? 1 : node;
+             std::swap(f.Neighbours[0][1], f.Neighbours[0][2]);
+         },
+         [] {
+             std::vector<std::string> lines;
+             for (const char* neighbour : {"  4", " 10", "  2", " 12"})
+                 lines.push_back(std::string(" The coordinates of polygon   1 and/or ") + neighbour +
+                                 " are incorrect, or the nodal network relations are wrong here. (node 9, line 22)");
+             return lines;
+         }()},
         // The tenth line of a rule is its last; the rest are counted.
         {"well water re-use of every node and season",
          [](TInputFixture& f) { f.Set("Gw", 0.1); f.Set("Fw", 1.2); },

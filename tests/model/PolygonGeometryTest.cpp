@@ -101,9 +101,7 @@ double EdgeOnBisector(const std::vector<TPoint>& cell, TPoint p, TPoint q)
 // Checks the geometry of polygon 1 of `s` against its directly built cell.
 void ExpectBisectorCell(TModelState& s, TPoint centre, const std::vector<TPoint>& neighbours)
 {
-    std::vector<std::string> messages;
-    ComputePolygonGeometry(s, messages);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ComputePolygonGeometry(s).empty());
     std::vector<TPoint> cell = BisectorCell(centre, neighbours);
     ASSERT_EQ(cell.size(), neighbours.size()) << "every neighbour must give the cell a side";
     double metresPerCm = s.Scale / 100.0;
@@ -164,14 +162,12 @@ TEST(PolygonGeometry, SecondCallScalesNothingTwice)
 {
     const std::vector<TPoint> neighbours = {{4, 0}, {2, 5}, {-3, 2}, {-2, -3}, {2, -1}};
     TModelState s = OnePolygon({0, 0}, neighbours, 10000);
-    std::vector<std::string> messages;
-    ComputePolygonGeometry(s, messages);
+    EXPECT_TRUE(ComputePolygonGeometry(s).empty());
     TSideArray once = s.Kaq;
     TPolyArray area = s.Area;
-    ComputePolygonGeometry(s, messages);
+    EXPECT_TRUE(ComputePolygonGeometry(s).empty());
     EXPECT_EQ(s.Kaq, once);
     EXPECT_EQ(s.Area, area);
-    EXPECT_TRUE(messages.empty());
 }
 
 TEST(PolygonGeometry, ImpossibleCoordinatesAreListedAndLeaveConductivities)
@@ -180,16 +176,8 @@ TEST(PolygonGeometry, ImpossibleCoordinatesAreListedAndLeaveConductivities)
     // neighbours: the triangles of the sides north, south and west have no area.
     const std::vector<TPoint> onLine = {{0, 1}, {1, 0}, {0, -1}, {0, 3}};
     TModelState s = OnePolygon({0, 0}, onLine, 10000);
-    std::vector<std::string> messages;
-    ComputePolygonGeometry(s, messages);
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            " The coordinates of polygon   1 and/or   2 are incorrect,",
-                            " or the nodal network relations are wrong here.",
-                            " The coordinates of polygon   1 and/or   4 are incorrect,",
-                            " or the nodal network relations are wrong here.",
-                            " The coordinates of polygon   1 and/or   5 are incorrect,",
-                            " or the nodal network relations are wrong here.",
-                        }));
+    // Sides 1, 3 and 4 face nodes 2, 4 and 5.
+    EXPECT_EQ(ComputePolygonGeometry(s), (std::vector<TGeometryFault>{{1, 1}, {1, 3}, {1, 4}}));
     for (int j : {1, 3, 4})
         EXPECT_EQ(s.Kaq[1][j], 10.0) << "side " << j;
 
@@ -200,14 +188,7 @@ TEST(PolygonGeometry, ImpossibleCoordinatesAreListedAndLeaveConductivities)
     for (int k : {0, 2, 1, 3, 4, 5})
         ring.push_back({std::cos(-k * std::numbers::pi / 3), std::sin(-k * std::numbers::pi / 3)});
     TModelState swapped = OnePolygon({0, 0}, ring, 10000);
-    messages.clear();
-    ComputePolygonGeometry(swapped, messages);
-    EXPECT_EQ(messages, (std::vector<std::string>{
-                            " The coordinates of polygon   1 and/or   3 are incorrect,",
-                            " or the nodal network relations are wrong here.",
-                            " The coordinates of polygon   1 and/or   4 are incorrect,",
-                            " or the nodal network relations are wrong here.",
-                        }));
+    EXPECT_EQ(ComputePolygonGeometry(swapped), (std::vector<TGeometryFault>{{1, 2}, {1, 3}}));
 }
 
 } // namespace
