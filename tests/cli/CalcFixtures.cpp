@@ -1,26 +1,8 @@
-#include "tests/cli/CalcProgram.h"
+#include "tests/cli/CalcFixtures.h"
 
-#ifdef VARNELUX_CALC
-
-#include "tests/support/DataTestRun.h"
-
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include "tests/support/TempFolder.h"
 
 namespace varnelux::testing {
-
-TCalcRun Calc(const TTempFolder& start, const std::string& arguments)
-{
-    const std::string command = "cd '" + start.Path().string() + "' && '" VARNELUX_CALC "' " + arguments
-                                + " </dev/null >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    TCalcRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Lines(ReadText(start / "out.txt"));
-    run.Err = Lines(ReadText(start / "err.txt"));
-    return run;
-}
 
 std::string Grid()
 {
@@ -41,5 +23,3 @@ bool NoTemporaryFiles(const std::filesystem::path& folder)
 }
 
 } // namespace varnelux::testing
-
-#endif

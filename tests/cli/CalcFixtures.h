@@ -1,26 +1,11 @@
-// varnelux-calc run as a program by the tests, from a start folder of their
-// own, with what it printed and the status it ended with.
+// Input files and checks that the tests of varnelux-calc share; the program
+// itself is run through RunCalc (tests/support/ProgramRun.h).
 #pragma once
 
-#ifdef VARNELUX_CALC
-
-#include "tests/support/TempFolder.h"
-
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace varnelux::testing {
-
-struct TCalcRun {
-    int Status = -1;
-    std::vector<std::string> Out, Err;
-    bool Prints(const std::string& line) const { return std::find(Out.begin(), Out.end(), line) != Out.end(); }
-};
-
-// Runs `varnelux-calc arguments` in `start`, no standard input.
-TCalcRun Calc(const TTempFolder& start, const std::string& arguments);
 
 // The 3 × 3 grid of the test fixtures.
 std::string Grid();
@@ -33,5 +18,3 @@ std::string UnstableGrid();
 bool NoTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace varnelux::testing
-
-#endif

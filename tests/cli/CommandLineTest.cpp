@@ -3,6 +3,7 @@
 #ifdef VARNELUX_CALC
 
 #include "model/UDataTest.h"
+#include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/ProgramRun.h"
@@ -11,11 +12,6 @@
 
 namespace varnelux::testing {
 namespace {
-
-std::string Grid()
-{
-    return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
-}
 
 TEST(CommandLine, HelpOfEveryProgramShowsUsageAndExamplesAndExitsZero)
 {

@@ -6,6 +6,7 @@
 
 #include "data/GridDataset.h"
 #include "model/UDataTest.h"
+#include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,11 +56,6 @@ struct TCalcProcess {
     std::string Out() const { return ReadText(Folder / (Name + ".stdout")); }
     std::string Err() const { return ReadText(Folder / (Name + ".stderr")); }
 };
-
-std::string Grid()
-{
-    return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
-}
 
 std::string BrokenGrid()
 {

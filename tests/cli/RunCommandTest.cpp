@@ -4,7 +4,7 @@
 
 #include "model/UDataTest.h"
 #include "tests/model/OutputParse.h"
-#include "tests/cli/CalcProgram.h"
+#include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/ProgramRun.h"
 

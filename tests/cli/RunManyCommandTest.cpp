@@ -3,9 +3,9 @@
 // a failed run's errors beside its input.
 #ifdef VARNELUX_CALC
 
-#include "tests/cli/CalcProgram.h"
+#include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +52,13 @@ TEST(RunManyCommand, ConcurrentRunsGiveWhatRunsOneAfterAnotherGive)
     for (int i = 0; i < 4; ++i)
         WriteText(start / "data" / (std::string(names[i]) + ".inp"), GridOver(3 + i));
     for (const char* name : names)
-        ASSERT_EQ(Calc(start, std::string("--quiet data/") + name + ".inp").Status, 0) << name;
+        ASSERT_EQ(RunCalc(start, std::string("--quiet data/") + name + ".inp").Status, 0) << name;
     const auto sequential = ResultsIn(start / "data");
     ASSERT_EQ(sequential.size(), 12u);   // .out, .frq, .gwt of each
     for (const auto& [name, text] : sequential)
         fs::remove(start / "data" / name);
 
-    const TCalcRun run = Calc(start, "-j 2 data/a.inp data/b.inp data/c.inp data/d.inp");
+    const TProgramRun run = RunCalc(start, "-j 2 data/a.inp data/b.inp data/c.inp data/d.inp");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(ResultsIn(start / "data"), sequential);
     // The start folder holds only what the test itself made.
@@ -82,7 +82,7 @@ TEST(RunManyCommand, AFailedRunIsReportedAndTheOthersComplete)
     WriteText(start / "other.inp", GridOver(2));
     WriteText(start / "good.error.lst", "an error list of an earlier run\n");
 
-    const TCalcRun run = Calc(start, "-j2 good.inp wrong.inp unstable.inp other.inp");
+    const TProgramRun run = RunCalc(start, "-j2 good.inp wrong.inp unstable.inp other.inp");
     EXPECT_EQ(run.Status, 1);
     const auto path = [&](const std::string& name) { return (start / name).string(); };
     EXPECT_TRUE(run.Prints(path("good.inp") + ": ok, results in " + path("good.out")));
@@ -107,7 +107,7 @@ TEST(RunManyCommand, TwoFilesThatWouldWriteTheSameResultsRunNeither)
     TTempFolder start;
     WriteText(start / "grid.inp", Grid());
     WriteText(start / "grid.dat", Grid());
-    const TCalcRun run = Calc(start, "grid.inp ./grid.dat");
+    const TProgramRun run = RunCalc(start, "grid.inp ./grid.dat");
     EXPECT_EQ(run.Status, 2);
     ASSERT_EQ(run.Err.size(), 1u);
     EXPECT_NE(run.Err[0].find("would write the same result files; no run was started."), std::string::npos);

@@ -3,9 +3,9 @@
 // collected into one table, exports of a run, and their usage errors.
 #ifdef VARNELUX_CALC
 
-#include "tests/cli/CalcProgram.h"
+#include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,13 @@ TEST(ScenarioCommands, TheBalanceLeavesTheResultFilesAsTheyWere)
 {
     TTempFolder start;
     WriteText(start / "grid.inp", Grid());
-    ASSERT_EQ(Calc(start, "--quiet grid.inp").Status, 0);
+    ASSERT_EQ(RunCalc(start, "--quiet grid.inp").Status, 0);
     std::vector<std::string> without;
     for (const char* extension : {".out", ".frq", ".gwt"})
         without.push_back(ReadText(start / (std::string("grid") + extension)));
     EXPECT_FALSE(fs::exists(start / "grid.bal.csv"));
 
-    const TCalcRun run = Calc(start, "--quiet --balance grid.inp");
+    const TProgramRun run = RunCalc(start, "--quiet --balance grid.inp");
     ASSERT_EQ(run.Status, 0);
     std::vector<std::string> with;
     for (const char* extension : {".out", ".frq", ".gwt"})
@@ -45,14 +45,14 @@ TEST(ScenarioCommands, VariantsRunByGnuParallelAreCollectedIntoOneTable)
         GTEST_SKIP() << "GNU parallel is not installed (scripts/install-deps.sh installs it)";
     TTempFolder start;
     WriteText(start / "grid.inp", Grid());
-    const TCalcRun vary = Calc(start, "vary grid.inp variants 'Flr=0.6' 'IaA*1.2:seasons=1' 'Lc=0.05:nodes=5'");
+    const TProgramRun vary = RunCalc(start, "vary grid.inp variants 'Flr=0.6' 'IaA*1.2:seasons=1' 'Lc=0.05:nodes=5'");
     ASSERT_EQ(vary.Status, 0) << (vary.Out.empty() ? "" : vary.Out[0]);
     // One run per job, each keeping its errors beside its input: no job
     // shares a file with another, whatever folder they start in.
     const std::string command = "cd '" + start.Path().string() + "' && parallel --will-cite --halt never '"
                                 VARNELUX_CALC "' --quiet -j 1 ::: variants/*.inp >parallel.txt 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << ReadText(start / "parallel.txt");
-    const TCalcRun collect = Calc(start, "collect variants --symbol Cqf --year LAST --season 1");
+    const TProgramRun collect = RunCalc(start, "collect variants --symbol Cqf --year LAST --season 1");
     EXPECT_EQ(collect.Status, 0);
     ASSERT_EQ(collect.Out.size(), 1 + 3 * 9u);
     EXPECT_EQ(collect.Out[0], "variant,node,Cqf");
@@ -66,12 +66,12 @@ TEST(ScenarioCommands, ExportWritesBesideTheOutputFile)
 {
     TTempFolder start;
     WriteText(start / "grid.inp", Grid());
-    ASSERT_EQ(Calc(start, "--quiet grid.inp").Status, 0);
-    const TCalcRun csv = Calc(start, "export grid.out --csv --symbols Cqf --year LAST --season 2");
+    ASSERT_EQ(RunCalc(start, "--quiet grid.inp").Status, 0);
+    const TProgramRun csv = RunCalc(start, "export grid.out --csv --symbols Cqf --year LAST --season 2");
     EXPECT_EQ(csv.Status, 0);
     EXPECT_EQ(csv.Out, std::vector<std::string>{"Written: " + (start / "grid.csv").string()});
     EXPECT_EQ(Lines(ReadText(start / "grid.csv")).size(), 1 + 9u);
-    const TCalcRun json = Calc(start, "export grid.out --geojson --every-season --output layer.json");
+    const TProgramRun json = RunCalc(start, "export grid.out --geojson --every-season --output layer.json");
     EXPECT_EQ(json.Status, 0);
     EXPECT_EQ(ReadText(start / "layer.json").rfind("{\"features\":[", 0), 0u);
 }
@@ -80,7 +80,7 @@ TEST(ScenarioCommands, MistakesOfTheCommandsAreNamed)
 {
     TTempFolder start;
     WriteText(start / "grid.inp", Grid());
-    ASSERT_EQ(Calc(start, "--quiet grid.inp").Status, 0);
+    ASSERT_EQ(RunCalc(start, "--quiet grid.inp").Status, 0);
     struct Case { const char* arguments; std::string line; };
     const Case cases[] = {
         {"export grid.out", "varnelux-calc: export: give --csv or --geojson (see varnelux-calc --help)"},
@@ -96,7 +96,7 @@ TEST(ScenarioCommands, MistakesOfTheCommandsAreNamed)
                                    " (see varnelux-calc --help)"},
     };
     for (const Case& c : cases) {
-        const TCalcRun run = Calc(start, c.arguments);
+        const TProgramRun run = RunCalc(start, c.arguments);
         EXPECT_EQ(run.Status, 2) << c.arguments;
         EXPECT_EQ(run.Err, std::vector<std::string>{c.line}) << c.arguments;
     }
