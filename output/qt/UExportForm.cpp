@@ -80,7 +80,7 @@ TExportForm::TExportForm(TOutputTabs& tabs, QWidget* parent) : QWidget(parent, Q
         item->setCheckState(Qt::Unchecked);
     }
     Symbols_ListWidget->setMinimumSize(Symbols_ListWidget->gridSize().width() * 8 + 8,
-                                       Symbols_ListWidget->gridSize().height() * 8 + 8);
+                                       Symbols_ListWidget->gridSize().height() * 9 + 8);
     symbolsLayout->addWidget(Symbols_ListWidget);
     layout->addWidget(symbols, 1);
 
