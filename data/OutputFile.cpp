@@ -97,14 +97,14 @@ std::optional<double> ParseResultField(std::string_view field, bool& ok)
     ok = true;
     if (field.empty() || field == "-" || field == "n.a" || field == "n.a.")
         return std::nullopt;
-    double quick = 0;
-    if (ParseDecimalQuickly(field, quick, true))
-        return quick;
     char text[40];
     if (field.size() >= sizeof text) {
         ok = false;
         return std::nullopt;
     }
+    double quick = 0;
+    if (ParseDecimalQuickly(field, quick, true))
+        return quick;
     size_t n = 0;
     for (char c : field)
         text[n++] = c == ',' ? '.' : c;
