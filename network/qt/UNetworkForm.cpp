@@ -113,9 +113,11 @@ bool TNetworkForm::ShowNetwork(TDataMod& data)
     return true;
 }
 
-void TNetworkForm::ShowPicture(const TNetworkPicture& picture)
+void TNetworkForm::ShowPicture(const TNetworkPicture& picture, const QString& folder)
 {
     picture_ = picture;
+    if (!folder.isEmpty())
+        folder_ = folder;
     Nodes_Button->setText(picture.ShowNodeNumbers ? QStringLiteral("Remove node numbers")
                                                   : QStringLiteral("Show node numbers"));
     Draw();

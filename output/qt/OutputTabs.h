@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -61,7 +62,6 @@ public:
     TGroupTable Table;                      // what the memo shows
     TClassLimits Limits;
     int ChosenQuantity = -1;                // of the column window, −1 until chosen
-    bool ColourMapMode = false;
     bool GraphRequested = false;
 
     // ---- Output tab ---------------------------------------------------------
@@ -142,6 +142,12 @@ public:
     void CopyGraph();
     // The polygons chosen in the selection window: their graph.
     void ShowSelectionGraph(const std::vector<int>& nodes);
+    // A colour map: the class window shows the automatic limits of `range`
+    // (the limits of the user's own are set aside); its "Ready" then shows
+    // `map` drawn with the limits set in the network-map window, saving its
+    // pictures to `folder`.
+    void AskClassLimits(const TMapRange& range, std::function<TNetworkPicture(const TClassLimits&)> map,
+                        const QString& folder);
     // The class window's "Ready": the colour map with the limits now set.
     void DrawColourMap();
     // The picture on the graphics tab (a graph or a colour map).
@@ -163,6 +169,8 @@ private:
     void Message(const QString& text) const;
     QImage picture_;
     std::function<void(QPainter&)> drawAgain_; // the picture as vectors, for SVG
+    std::function<TNetworkPicture(const TClassLimits&)> colourMap_; // what "Ready" draws
+    QString mapFolder_;
 };
 
 // A button with its component name.

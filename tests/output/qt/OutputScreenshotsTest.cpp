@@ -1,8 +1,10 @@
 // Pictures of the output and graphics tabs with the example run: the output
-// text, a table, a graph and a colour map, and the class-limit window.
+// text, a table, a graph, the class-limit window and a colour map in the
+// network-map window.
 #include "output/qt/OutputTabs.h"
 
 #include "app/UMainForm.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "tests/ui/qt/Screenshots.h"
 #include "ui/RadioGroup.h"
@@ -40,7 +42,7 @@ TEST_F(Screenshots, OutputAndGraphics)
     tabs.ColorMapButtonClick();
     SaveShot(tabs.SelectClassesForm, QStringLiteral("class-limits"));
     ASSERT_TRUE(tabs.SelectClassesForm->Classes_ButtonClick());
-    SaveShot(&form, QStringLiteral("graphics-colour-map"));
+    SaveShot(&NetworkFormOf(form), QStringLiteral("network-colour-map"));
 
     // A time graph of the water table below one polygon.
     tabs.OutputSelection_ButtonClick();

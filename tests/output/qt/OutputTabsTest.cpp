@@ -6,6 +6,7 @@
 
 #include "app/UMainForm.h"
 #include "data/OutputCompanions.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/ColourMap.h"
 #include "output/GroupFile.h"
 #include "output/qt/GraphDrawing.h"
@@ -113,13 +114,17 @@ TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
     EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(graphFile)));
     EXPECT_EQ(QImage(Q(graphFile)).size(), QSize(749, 480));
 
-    // The colour map with the automatic limits: each polygon in its class's colour.
+    // The colour map with the automatic limits, in the network-map window:
+    // each polygon in its class's colour; the graph stays on the graphics tab.
     Tabs().ColorMapButtonClick();
     ASSERT_TRUE(Tabs().SelectClassesForm->isVisible());
     EXPECT_EQ(Tabs().SelectClassesForm->Classes_Grid->item(0, 1)->text().toStdString(),
               LimitTexts({Tabs().Limits.Limits[0]}, 2).front());
     ASSERT_TRUE(Tabs().SelectClassesForm->Classes_ButtonClick());
-    const QImage map = Tabs().Picture();
+    TNetworkForm& window = NetworkFormOf(Form());
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(Tabs().Picture(), graph);
+    const QImage map = window.Image();
     const TNetworkPicture picture = OutputColourMap(*Tabs().Network, *Tabs().Values, 2, Tabs().Limits, true);
     ASSERT_EQ(picture.Polygons.size(), 9u);
     for (const TMapPolygon& polygon : picture.Polygons) {
@@ -131,9 +136,9 @@ TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
     }
     const fs::path mapFile = Start() / "avc.bmp";
     Dialogs->ChooseFile(Q(mapFile));
-    Tabs().GraphSave();
-    EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(mapFile)));
-    EXPECT_FALSE(QImage(Q(mapFile)).isNull());
+    window.SaveNetw_ButtonClick();
+    EXPECT_TRUE(Dialogs->WasShown("The network map was saved in  " + Q(mapFile)));
+    EXPECT_EQ(QImage(Q(mapFile)), map.convertToFormat(QImage(Q(mapFile)).format()));
 
     // A save that fails says so, and never that it was saved.
     const fs::path nowhere = Start() / "no such folder" / "map.png";
@@ -174,7 +179,18 @@ TEST_F(OutputTabsTest, UserLimitsAndAChosenColumn)
     EXPECT_EQ(Tabs().Limits.Mode, TLimitMode::UserPreferred);
     EXPECT_EQ(Tabs().Limits.NrOfLimits, 4);
     EXPECT_EQ(Tabs().Limits.Limits[3], 4.0);
-    EXPECT_FALSE(Tabs().Picture().isNull());
+    TNetworkForm& window = NetworkFormOf(Form());
+    ASSERT_TRUE(window.Picture());
+    EXPECT_EQ(window.Picture()->Legend->Entries.size(), 5u);
+    EXPECT_EQ(window.Picture()->Legend->Entries.back().Colour, Olive);
+
+    // The next map starts again from automatic limits, whatever was chosen before.
+    Tabs().ColorMapButtonClick();
+    EXPECT_EQ(classes.Classes_Grid->columnCount(), 2);
+    ASSERT_TRUE(classes.Classes_ButtonClick());
+    EXPECT_EQ(Tabs().Limits.Mode, TLimitMode::Automatic);
+    EXPECT_EQ(window.Picture()->Legend->Entries.size(), 7u);
+    EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
 TEST_F(OutputTabsTest, TimeDataOfAPolygonAndASelectionOfPolygons)
