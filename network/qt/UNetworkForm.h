@@ -65,7 +65,6 @@ public:
 private:
     void Draw();
 
-    TDataMod* data_ = nullptr;
     std::optional<TNetworkPicture> picture_;
     QImage image_;
     QString folder_;

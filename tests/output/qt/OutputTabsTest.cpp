@@ -265,6 +265,12 @@ TEST_F(OutputTabsTest, OpeningOutputThatIsMissingDamagedOrClosesTheInput)
     EXPECT_EQ(WorkingFiles(data), 0);
     EXPECT_FALSE(Form().State.InputPresent);
     EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().GeneralInput_TabSheet));
+    // Its network map is the network of the input file beside it.
+    Form().ShowNetworkMap();
+    const std::optional<TNetworkPicture>& map = NetworkFormOf(Form()).Picture();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Caption, "Varnelux: example.out");
+    EXPECT_EQ(map->Polygons.size(), 9u);
     EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
