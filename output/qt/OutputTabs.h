@@ -1,7 +1,7 @@
 // The output and graphics tabs of the main window and what they share: the
 // output file opened (its block index), the selection and its values, the
-// group table last shown, the graph or map on the graphics tab, and the
-// class limits of the colour maps. Everything the user does on either tab
+// group table last shown, the graph on the graphics tab, and the class
+// limits of the colour maps (which the network-map window shows). Everything the user does on either tab
 // goes through this one object, a child of the main window.
 #pragma once
 
@@ -150,7 +150,7 @@ public:
                         const QString& folder);
     // The class window's "Ready": the colour map with the limits now set.
     void DrawColourMap();
-    // The picture on the graphics tab (a graph or a colour map).
+    // The picture on the graphics tab (a graph, or a picture opened).
     const QImage& Picture() const { return picture_; }
 
 private:

@@ -211,9 +211,15 @@ TEST_F(OutputTabsTest, TimeDataOfAPolygonAndASelectionOfPolygons)
     Tabs().SeeGraph_ButtonClick();
     EXPECT_FALSE(Tabs().Picture().isNull());
 
+    // A cross-section from the network map needs polygonal data of one season.
+    NetworkFormOf(Form()).SectionButtonClick();
+    EXPECT_FALSE(Tabs().SelectPolyForm->isVisible());
+    EXPECT_FALSE(Dialogs->ShownStartingWith("A cross-section shows polygonal data of one season").isEmpty());
+
     // Three polygons of one season in the order given.
     SelectPerSeason(6, QStringLiteral("2"), QStringLiteral("1")); // groundwater flows
-    Tabs().SelectPolyForm->ShowFor(Tabs().File.Nodes());
+    NetworkFormOf(Form()).SectionButtonClick();
+    ASSERT_TRUE(Tabs().SelectPolyForm->isVisible());
     QTableWidget* grid = Tabs().SelectPolyForm->SelectPolyStringGrid;
     grid->item(8, 1)->setText(QStringLiteral("1"));
     grid->item(0, 1)->setText(QStringLiteral("2"));
