@@ -1,10 +1,11 @@
 // Pictures of the output and graphics tabs with the example run: the output
-// text, a table, a graph, the class-limit window and a colour map in the
-// network-map window.
+// text, a table, a graph, the class-limit window, a colour map in the
+// network-map window and the export window.
 #include "output/qt/OutputTabs.h"
 
 #include "app/UMainForm.h"
 #include "network/qt/UNetworkForm.h"
+#include "output/qt/UExportForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "tests/ui/qt/Screenshots.h"
 #include "ui/RadioGroup.h"
@@ -24,6 +25,9 @@ TEST_F(Screenshots, OutputAndGraphics)
     TOutputTabs& tabs = *OutputTabsOf(form);
     ASSERT_TRUE(tabs.OutputPresent);
     SaveShot(&form, QStringLiteral("output-text"));
+    tabs.ExportResults_ButtonClick();
+    SaveShot(tabs.ExportForm, QStringLiteral("export-results"));
+    tabs.ExportForm->hide();
 
     tabs.OutputSelection_ButtonClick();
     tabs.Output_RadioGroup->SetItemIndex(1); // detailed soil salinities
