@@ -112,6 +112,12 @@ void HorizontalFlows(TModelState& S, int p)
 
 void NetFlow(TModelState& S, int p, int s)
 {
+    GatherSeasonInputs(S, s, p);
+    NetFlow(S, S.SeasonInputs[p], p);
+}
+
+void NetFlow(TModelState& S, const TSeasonInputs& in, int p)
+{
     HorizontalFlows(S, p);
     TWaterBalanceState& W = S.Water;
 
@@ -121,10 +127,10 @@ void NetFlow(TModelState& S, int p, int s)
     const bool semiConfined = layers.SemiConfined;
     W.Mu[p] = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
 
-    const double sources = S.Qinf[p] - S.Gw[s][p] - S.Qout[p];
+    const double sources = in.Qinf - in.Gw - in.Qout;
     if (semiConfined && Hw > Ztop) {
-        const double Dsc = S.Dr[p] + S.Dx[p] - S.Dtop[p];
-        const double L = S.Kvert[p] > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * S.Kvert[p] / Dsc : 0.0;
+        const double Dsc = in.Dr + in.Dx - in.Dtop;
+        const double L = in.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * in.Kvert / Dsc : 0.0;
         W.L[p] = L;
         W.Nq[p] = W.Gqi[p] - W.Gqo[p] - L + sources;
         S.Gnet[p] = W.Qv[p] + W.Gti[p] - W.Gto[p] + L;

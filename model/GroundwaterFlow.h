@@ -46,7 +46,10 @@ void HorizontalFlows(TModelState& S, int p);
 // above the surface. The salt-in sums keep the salt of the horizontal inflows
 // only, so that salt over water gives their salinity; the salt of the leaked
 // water L is the salt balance's to move.
+// NetFlow(S, p, s) gathers the inputs of the season first; the time loop
+// gathers them once per season and passes them.
 void NetFlow(TModelState& S, int p, int s);
+void NetFlow(TModelState& S, const TSeasonInputs& in, int p);
 
 // Moves the heads of internal polygon p after a step, with the Gnet and Nq
 // of NetFlow, so that the water stored in the polygon changes by exactly the

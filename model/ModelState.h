@@ -12,6 +12,7 @@
 #include "data/UDataMod.h"
 #include "model/BalanceSums.h"
 #include "model/SaltState.h"
+#include "model/SeasonInputs.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
 
@@ -89,6 +90,7 @@ struct TModelState {
     TSideArray SideFlow;            // per side, summed over the season
     TIntArray RootZoneMixed;        // 1 once the root zone of keys 1–4 is mixed for its key
 
+    std::vector<TSeasonInputs> SeasonInputs; // [p] the running season's inputs of each step
     std::vector<TSeasonSums> Sums;  // daily steps of the running season added up
     std::vector<TBalanceSums> BalanceSums; // the same for a balance report; empty without one
 
@@ -107,5 +109,9 @@ struct TModelState {
     bool WellWarningsClosed = false;       // for the lifetime of the program, like KrMessagesClosed
     bool ReuseAdjustmentsClosed = false;
 };
+
+// Gathers the inputs of season s for the daily steps of internal polygon p
+// into SeasonInputs[p] (SeasonInputs.h), sizing it when needed.
+void GatherSeasonInputs(TModelState& S, int s, int p);
 
 } // namespace varnelux

@@ -21,9 +21,8 @@ constexpr double NearlyAll = 0.999;
 double ClassChange(const TSaltStep& st, double applied, double rise, double f, double c0,
                    double runoff, double percolation)
 {
-    const TModelState& m = st.m;
-    return applied * st.Ci + rise * m.Flx[st.p] * st.Cxs
-           - (f * c0 * runoff + c0 * m.Flr[st.p] * percolation);
+    return applied * st.Ci + rise * st.in.Flx * st.Cxs
+           - (f * c0 * runoff + c0 * st.in.Flr * percolation);
 }
 
 // Saline soil takes up less salt, as its crops transpire less: above 16 dS/m
@@ -40,14 +39,14 @@ void NoRotation(TSaltStep& st)
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const auto a = UpdateReservoir(st.C0A, ClassChange(st, m.IaA[s][p], w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
-    const auto b = UpdateReservoir(st.C0B, ClassChange(st, m.IaB[s][p], w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
+    const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.in.IaA, w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
+    const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.in.IaB, w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
     const auto u = UpdateReservoir(
-        st.C0U, SaltTolerant(ClassChange(st, m.SiU[s][p], w.RrU[p], st.fU, st.C0U, w.SoUe[s][p], w.LrU[p]), st.C0U), W, true);
+        st.C0U, SaltTolerant(ClassChange(st, st.in.SiU, w.RrU[p], st.fU, st.C0U, w.SoUe[s][p], w.LrU[p]), st.C0U), W, true);
     m.CrA[p] = a.C;
     m.CrB[p] = b.C;
     m.CrU[p] = u.C;
-    st.SLr = (w.LrA[p] * a.Mean * st.A + w.LrB[p] * b.Mean * st.B + w.LrU[p] * u.Mean * st.U) * m.Flr[p];
+    st.SLr = (w.LrA[p] * a.Mean * st.A + w.LrB[p] * b.Mean * st.B + w.LrU[p] * u.Mean * st.U) * st.in.Flr;
 }
 
 // Permanent parts of some land types with their own salinities, the rest
@@ -76,9 +75,9 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
     if (n >= Present) {
         const double dS =
             ((st.SiUe * r.rotatedU + st.IaAe * r.rotatedA + st.IaBe * r.rotatedB) * st.Ci
-             + (w.RrU[p] * r.rotatedU + w.RrA[p] * r.rotatedA + w.RrB[p] * r.rotatedB) * m.Flx[p] * st.Cxs
+             + (w.RrU[p] * r.rotatedU + w.RrA[p] * r.rotatedA + w.RrB[p] * r.rotatedB) * st.in.Flx * st.Cxs
              - (soA * r.rotatedA * st.fA + soB * r.rotatedB * st.fB + soU * r.rotatedU * st.fU
-                + (w.LrA[p] * r.rotatedA + w.LrB[p] * r.rotatedB + w.LrU[p] * r.rotatedU) * m.Flr[p]) * c0)
+                + (w.LrA[p] * r.rotatedA + w.LrB[p] * r.rotatedB + w.LrU[p] * r.rotatedU) * st.in.Flr) * c0)
             / n;
         const auto star = UpdateReservoir(c0, dS, W, false);
         m.Cstar[p] = star.C;
@@ -107,7 +106,7 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
     }
     st.SLr = (w.LrA[p] * meanA * st.A + w.LrB[p] * meanB * st.B + w.LrU[p] * meanU * st.U
               + (w.LrA[p] * r.leachedA + w.LrB[p] * r.leachedB + w.LrU[p] * r.leachedU) * meanStar)
-             * m.Flr[p];
+             * st.in.Flr;
 }
 
 // One permanent class P (fraction Pc) and one rotated class R.
@@ -127,7 +126,7 @@ struct TPermanentPair {
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const double flx = m.Flx[p], flr = m.Flr[p];
+    const double flx = st.in.Flx, flr = st.in.Flr;
 
     double meanR = k.c0R, percolationR = 0.0;
     if (k.Pc < NearlyAll) {
@@ -162,11 +161,11 @@ void FullRotation(TSaltStep& st)
     const int s = st.s, p = st.p;
     const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
     const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
-    const double dS = sumIn * st.Ci + w.RrT[p] * m.Flx[p] * st.Cxs - st.fA * st.C0A * sumRunoff
-                      - w.LrT[p] * m.Flr[p] * st.C0A;
+    const double dS = sumIn * st.Ci + w.RrT[p] * st.in.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
+                      - w.LrT[p] * st.in.Flr * st.C0A;
     const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
     m.CrA[p] = a.C;
-    st.SLr = m.Flr[p] * w.LrT[p] * a.Mean;
+    st.SLr = st.in.Flr * w.LrT[p] * a.Mean;
 }
 
 } // namespace
@@ -176,22 +175,23 @@ void RootZoneSalt(TSaltStep& st)
     TModelState& m = st.m;
     const TWaterBalanceState& w = st.w;
     const int s = st.s, p = st.p;
-    const double dA = st.A - m.Ac[p], dB = st.B - m.Bc[p], dU = st.U - m.Uc[p];
-    switch (m.Kr[p]) {
+    const TSeasonInputs& in = st.in;
+    const double dA = st.A - in.Ac, dB = st.B - in.Bc, dU = st.U - in.Uc;
+    switch (in.Kr) {
     case 0:
         NoRotation(st);
         break;
     case 1:
         OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
-                          st.SiUe, w.SoUe[s][p], w.RrU[p], w.LrU[p], m.Uc[p]});
+                          st.SiUe, w.SoUe[s][p], w.RrU[p], w.LrU[p], in.Uc});
         break;
     case 2:
         OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
-                          st.IaAe, w.SoAe[s][p], w.RrA[p], w.LrA[p], m.Ac[p]});
+                          st.IaAe, w.SoAe[s][p], w.RrA[p], w.LrA[p], in.Ac});
         break;
     case 3:
         OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
-                          st.IaBe, w.SoBe[s][p], w.RrB[p], w.LrB[p], m.Bc[p]});
+                          st.IaBe, w.SoBe[s][p], w.RrB[p], w.LrB[p], in.Bc});
         break;
     case 5:
         PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});

@@ -20,8 +20,8 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
     double& csw = m.Csw[s][p];
     m.Zs[p] = 0.0;
     if (w.Dw[p] < 0.0) {
-        const double applied = st.A * m.IaA[s][p] + st.B * m.IaB[s][p];
-        const double salt = applied * st.Ci - below * m.Flr[p] * avCr + (st.SiUe - w.SoUe[s][p]) * avCr
+        const double applied = st.A * st.in.IaA + st.B * st.in.IaB;
+        const double salt = applied * st.Ci - below * st.in.Flr * avCr + (st.SiUe - w.SoUe[s][p]) * avCr
                             - below * csw;
         const double water = applied + st.SiUe - w.SoUe[s][p] - below - below - w.Dw[p];
         double c = water > 0.001 ? (-w.Dw[p] * csw + salt) / water : 0.001;
@@ -80,14 +80,20 @@ void PrepareSaltBalance(TModelState& m)
 
 void SaltBalance(TModelState& m, int s, int p)
 {
+    GatherSeasonInputs(m, s, p);
+    SaltBalance(m, m.SeasonInputs[p], s, p);
+}
+
+void SaltBalance(TModelState& m, const TSeasonInputs& in, int s, int p)
+{
     TWaterBalanceState& w = m.Water;
     m.CrU[p] = StepStartSalinityOfU(m, p);
 
     // The polygon's values that this routine reads more than once, taken
     // into locals before anything of the step is written: none of them
     // changes before the zone balances below.
-    const bool drained = m.Kd[p] == 1;
-    const double flx = m.Flx[p], flq = m.Flq[p], cqf = m.Cqf[p];
+    const bool drained = in.Kd == 1;
+    const double flx = in.Flx, flq = in.Flq, cqf = m.Cqf[p];
     const double ga = w.Ga[p], gb = w.Gb[p], gd = w.Gd[p];
     const double gqi = w.Gqi[p], gqo = w.Gqo[p], leak = w.L[p], dw = w.Dw[p];
     // Salinity of the drain water from above and below drain level, as the
@@ -95,8 +101,8 @@ void SaltBalance(TModelState& m, int s, int p)
     const bool drainsRun = drained && gd > 1e-7;
     auto drainWater = [&](double ca, double cb) { return drainsRun ? (ga * ca + gb * cb) * flx / gd : 0.0; };
 
-    const double A = m.A[s][p], B = m.B[s][p], U = 1.0 - A - B;
-    const double gw = m.Gw[s][p], gu = m.Gu[s][p];
+    const double A = in.A, B = in.B, U = 1.0 - A - B;
+    const double gw = in.Gw, gu = in.Gu;
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
@@ -109,17 +115,17 @@ void SaltBalance(TModelState& m, int s, int p)
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
     const double cw = gw > 0.0 ? flq * cqf : 0.0;
-    const double wellIrr = m.Fw[s][p] * gw;
-    const double canal = m.It[s][p] - gu - wellIrr;
+    const double wellIrr = in.Fw * gw;
+    const double canal = in.It - gu - wellIrr;
     const double irrigation = canal + wellIrr + gu;
-    double ci = m.Cic[s][p];
+    double ci = in.Cic;
     if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
         ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
 
     const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
-    TSaltStep st{m, w, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
+    TSaltStep st{m, w, in, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
                  // IaA and IaB already hold the re-used and the well water.
-                 m.IaA[s][p], m.IaB[s][p], m.SiU[s][p],
+                 in.IaA, in.IaB, in.SiU,
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     if (!m.BalanceSums.empty())
         AddBalanceStep(st, ci);
@@ -129,11 +135,11 @@ void SaltBalance(TModelState& m, int s, int p)
 
     // Standing water meets the root zone of this season's land under key 0,
     // elsewhere the polygon's average.
-    const double avCr = m.Kr[p] == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
+    const double avCr = in.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
     SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 
-    const double net = gqi + m.Qinf[p] - gqo - gw - m.Qout[p];
+    const double net = gqi + in.Qinf - gqo - gw - in.Qout;
     st.NetIn = std::max(0.0, net);
     st.NetOut = std::max(0.0, -net);
     if (drained)
@@ -148,7 +154,7 @@ void SaltBalance(TModelState& m, int s, int p)
     w.Cw[p] = cw;
 }
 
-void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum)
+void AddSaltToSums(const TModelState& m, const TSeasonInputs& in, int p, TSeasonSums& sum)
 {
     const TWaterBalanceState& w = m.Water;
     const double top = w.Gti[p] + std::max(0.0, w.L[p]);
@@ -157,9 +163,9 @@ void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum)
     sum.SaltInTop += w.Cti[p] * top;
     sum.WaterInAquifer += aquifer;
     sum.SaltInAquifer += w.Cqi[p] * aquifer;
-    sum.CiIt += w.Ci[p] * m.It[s][p];
+    sum.CiIt += w.Ci[p] * in.It;
     sum.CdGd += w.Cd[p] * w.Gd[p];
-    sum.CwGw += w.Cw[p] * m.Gw[s][p];
+    sum.CwGw += w.Cw[p] * in.Gw;
 }
 
 void SeasonSalinities(TModelState& m, int p)

@@ -59,37 +59,37 @@ double SalinityReduced(double Ep, double C, double threshold)
     return C > threshold ? Ep * std::sqrt(threshold) / std::sqrt(C) : Ep;
 }
 
-// The balance itself, on whatever period the season arrays of s hold
-// (periodDays days: 1 for daily rates, the season's days for season amounts).
-void WaterBalance(TModelState& S, int p, int s, double periodDays)
+// The balance itself, on whatever period the inputs hold (periodDays days: 1
+// for daily rates, the season's days for season amounts).
+void WaterBalance(TModelState& S, TSeasonInputs& in, int p, int s, double periodDays)
 {
     TWaterBalanceState& W = S.Water;
 
     // Default salinities of the water moved in the step, which the time loop
     // and the salt balance refine: canal water, the aquifer's, and that of the
     // transition zone (below the drains where there are drains).
-    const double Cx = S.Kd[p] == 1 ? S.Cxb[p] : S.Cxf[p];
-    W.Ci[p] = S.Cic[s][p];
+    const double Cx = in.Kd == 1 ? S.Cxb[p] : S.Cxf[p];
+    W.Ci[p] = in.Cic;
     W.Cti[p] = Cx;
     W.Cqi[p] = S.Cqf[p];
     W.Cd[p] = Cx;
     W.Cw[p] = S.Cqf[p];
 
-    double Dw = S.SL[p] - S.Hw[p];
+    double Dw = in.SL - S.Hw[p];
     W.Dws[p] = Dw;
 
-    const double A = S.A[s][p];
-    const double B = S.B[s][p];
+    const double A = in.A;
+    const double B = in.B;
     const double U = 1.0 - A - B;
     S.U[s][p] = U;
-    const double Pp = S.Pp[s][p];
-    const double IaA = S.IaA[s][p];
-    const double IaB = S.IaB[s][p];
-    const double SiU = S.SiU[s][p];
+    const double Pp = in.Pp;
+    const double IaA = in.IaA;
+    const double IaB = in.IaB;
+    const double SiU = in.SiU;
 
-    const double SoAe = EffectiveRunoff(S.SoA[s][p], Pp + IaA, Dw);
-    const double SoBe = EffectiveRunoff(S.SoB[s][p], Pp + IaB, Dw);
-    const double SoUe = EffectiveRunoff(S.SoU[s][p], Pp + SiU, Dw);
+    const double SoAe = EffectiveRunoff(in.SoA, Pp + IaA, Dw);
+    const double SoBe = EffectiveRunoff(in.SoB, Pp + IaB, Dw);
+    const double SoUe = EffectiveRunoff(in.SoU, Pp + SiU, Dw);
     W.SoAe[s][p] = SoAe;
     W.SoBe[s][p] = SoBe;
     W.SoUe[s][p] = SoUe;
@@ -98,17 +98,17 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
     if (Dw < 0.0) Dw += (U * SoUe + B * SoBe + A * SoAe) / 1000.0;
     W.Dw[p] = Dw;
 
-    const double fc = CapillaryFactor(S.Dc[p], S.Dr[p], Dw);
+    const double fc = CapillaryFactor(in.Dc, in.Dr, Dw);
     W.fc[p] = fc;
 
     // A land type below 0.001 of the polygon takes no part: no
     // evapotranspiration, rise or percolation, and no field irrigation.
     TRootZone a, b, u;
-    if (A >= 0.001) a = RootZone(Pp + IaA - SoAe, S.EpAe[s][p], S.FsA[s][p], fc);
-    else S.IaA[s][p] = 0.0;
-    if (B >= 0.001) b = RootZone(Pp + IaB - SoBe, S.EpBe[s][p], S.FsB[s][p], fc);
-    else S.IaB[s][p] = 0.0;
-    if (U >= 0.001) u = RootZone(Pp + SiU - SoUe, S.EpUe[s][p], S.FsU[s][p], fc);
+    if (A >= 0.001) a = RootZone(Pp + IaA - SoAe, S.EpAe[s][p], in.FsA, fc);
+    else in.IaA = S.IaA[s][p] = 0.0;
+    if (B >= 0.001) b = RootZone(Pp + IaB - SoBe, S.EpBe[s][p], in.FsB, fc);
+    else in.IaB = S.IaB[s][p] = 0.0;
+    if (U >= 0.001) u = RootZone(Pp + SiU - SoUe, S.EpUe[s][p], in.FsU, fc);
     S.EpA[s][p] = a.Ep;
     S.EpB[s][p] = b.Ep;
     S.EpU[s][p] = u.Ep;
@@ -116,16 +116,16 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
     // Canal percolation reaching the ground water: none where nothing is
     // irrigated, half while the water table is in the root zone, none while
     // water stands on the surface.
-    double LcEff = std::max(0.0, S.Lc[s][p]);
+    double LcEff = std::max(0.0, in.Lc);
     if (U > 0.999) LcEff = 0.0;
-    if (Dw < S.Dr[p]) LcEff /= 2.0;
+    if (Dw < in.Dr) LcEff /= 2.0;
     if (Dw < 0.0) LcEff = 0.0;
     W.LcEff[p] = LcEff;
 
     const double RrT = U * u.Rr + B * b.Rr + A * a.Rr;
     const double LrT = U * u.Lr + B * b.Lr + A * a.Lr;
 
-    DrainageFlow(S, p, s, periodDays);
+    DrainageFlow(S, in, p, periodDays);
     W.Qv[p] = LcEff + LrT - RrT - W.Gd[p];
 
     // With water on the surface the root zone is saturated and its exchange
@@ -143,12 +143,18 @@ void WaterBalance(TModelState& S, int p, int s, double periodDays)
 
 } // namespace
 
+void SeasonSetup(TModelState& S, TSeasonInputs& in, int p, int s)
+{
+    S.EpAe[s][p] = SalinityReduced(in.EpA0, S.CrA[p], 16.0);
+    S.EpBe[s][p] = SalinityReduced(in.EpB0, S.CrB[p], 16.0);
+    S.EpUe[s][p] = SalinityReduced(in.EpU0, S.CrU[p], 25.0);
+    WaterBalance(S, in, p, s, 1.0);
+}
+
 void SeasonSetup(TModelState& S, int p, int s)
 {
-    S.EpAe[s][p] = SalinityReduced(S.EpA0[s][p], S.CrA[p], 16.0);
-    S.EpBe[s][p] = SalinityReduced(S.EpB0[s][p], S.CrB[p], 16.0);
-    S.EpUe[s][p] = SalinityReduced(S.EpU0[s][p], S.CrU[p], 25.0);
-    WaterBalance(S, p, s, 1.0);
+    GatherSeasonInputs(S, s, p);
+    SeasonSetup(S, S.SeasonInputs[p], p, s);
 }
 
 void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
@@ -170,20 +176,21 @@ void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
     for (double* rate : {&W.Gti[p], &W.Gto[p], &W.Gqi[p], &W.Gqo[p]}) *rate *= days;
     for (double& flow : S.SideFlow[p]) flow *= days;
 
-    WaterBalance(S, p, s, days);
+    GatherSeasonInputs(S, s, p);
+    WaterBalance(S, S.SeasonInputs[p], p, s, days);
 }
 
-void DrainageFlow(TModelState& S, int p, int s, double periodDays)
+void DrainageFlow(TModelState& S, const TSeasonInputs& in, int p, double periodDays)
 {
     TWaterBalanceState& W = S.Water;
-    const double h = S.Dd[p] - W.Dw[p];
-    if (S.Kd[p] != 1 || h <= 0.0) {
+    const double h = in.Dd - W.Dw[p];
+    if (in.Kd != 1 || h <= 0.0) {
         W.Ga[p] = W.Gb[p] = W.Gd[p] = 0.0;
         return;
     }
-    const double open = (1.0 - S.Frd[s][p]) * periodDays;
-    W.Ga[p] = open * S.QH2[p] * h * h;
-    W.Gb[p] = open * S.QH1[p] * h;
+    const double open = (1.0 - in.Frd) * periodDays;
+    W.Ga[p] = open * in.QH2 * h * h;
+    W.Gb[p] = open * in.QH1 * h;
     W.Gd[p] = W.Ga[p] + W.Gb[p];
 }
 

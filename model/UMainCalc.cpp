@@ -83,7 +83,7 @@ void ClearSeasonSums(TModelState& st)
     st.Sums.assign(st.Sums.size(), TSeasonSums{});
 }
 
-void AddStepToSums(TModelState& st, int s, int p)
+void AddStepToSums(TModelState& st, const TSeasonInputs& in, int s, int p)
 {
     const TWaterBalanceState& w = st.Water;
     TSeasonSums& sum = st.Sums[p];
@@ -99,16 +99,16 @@ void AddStepToSums(TModelState& st, int s, int p)
     sum.EpAe += st.EpAe[s][p];
     sum.EpBe += st.EpBe[s][p];
     sum.EpUe += st.EpUe[s][p];
-    sum.Is += st.Is[s][p];
-    sum.It += st.It[s][p];
-    sum.IaA += st.IaA[s][p];
-    sum.IaB += st.IaB[s][p];
-    sum.Io += st.Io[s][p];
+    sum.Is += in.Is;
+    sum.It += in.It;
+    sum.IaA += in.IaA;
+    sum.IaB += in.IaB;
+    sum.Io += in.Io;
     sum.Lc += w.LcEff[p];
     sum.Qv += w.Qv[p];
     sum.Ga += w.Ga[p];
     sum.Gb += w.Gb[p];
-    sum.Gw += st.Gw[s][p];
+    sum.Gw += in.Gw;
     sum.Gqi += w.Gqi[p];
     sum.Gqo += w.Gqo[p];
     sum.Gti += w.Gti[p];
@@ -116,7 +116,7 @@ void AddStepToSums(TModelState& st, int s, int p)
     sum.Gnet += st.Gnet[p];
     sum.Nq += w.Nq[p];
     sum.Dw += w.Dw[p];
-    AddSaltToSums(st, s, p, sum);
+    AddSaltToSums(st, in, p, sum);
 }
 
 namespace {
@@ -248,12 +248,14 @@ void TTimeLoop::ReportProgress(int y)
 void TTimeLoop::Step(int y, int s, int p)
 {
     TWaterBalanceState& w = st_.Water;
-    SeasonSetup(st_, p, s);
+    TSeasonInputs& in = st_.SeasonInputs[p];
+    SeasonSetup(st_, in, p, s);
     // Drain water re-used for irrigation cannot exceed what the drains give.
-    if (y == 1 && !st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && w.Gd[p] < st_.Gu[s][p]) {
+    if (y == 1 && !st_.ReuseAdjustmentsClosed && in.Kd == 1 && w.Gd[p] < in.Gu) {
         LowerReuse(st_, s, p, w.Gd[p]);
         // The root zone of this step gets the water that is there.
-        SeasonSetup(st_, p, s);
+        GatherSeasonInputs(st_, s, p);
+        SeasonSetup(st_, in, p, s);
         st_.WarningsPresent = true;
         reuseAdjusted_ = true;
         data_.FrontEnd.Comment("");
@@ -263,9 +265,9 @@ void TTimeLoop::Step(int y, int s, int p)
                                + std::to_string(s));
         data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
     }
-    NetFlow(st_, p, s);
-    SaltBalance(st_, s, p);
-    AddStepToSums(st_, s, p);
+    NetFlow(st_, in, p);
+    SaltBalance(st_, in, s, p);
+    AddStepToSums(st_, in, s, p);
 }
 
 // All water tables move together, each by its polygon's net inflow over the
@@ -310,6 +312,8 @@ bool TTimeLoop::MoveWaterTables(int y, int s)
 bool TTimeLoop::RunSeason(int y, int s)
 {
     ToDailyRates(st_, s);
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+        GatherSeasonInputs(st_, s, p);
     ClearSeasonSums(st_);
     if (files_.Balance)
         files_.Balance->SeasonStart(st_, s);
