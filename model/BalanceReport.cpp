@@ -98,25 +98,25 @@ double SaltStored(const TModelState& st, int s, int p)
 void AddBalanceStep(const TSaltStep& step, double ci)
 {
     const TModelState& m = step.m;
-    const TWaterBalanceState& w = step.w;
-    const int s = step.s, p = step.p;
+    const TPolygonStep& r = step.r;
+    const int p = step.p;
     TBalanceSums& sum = step.m.BalanceSums[p];
     const double a = PresentShare(step.A), b = PresentShare(step.B), u = PresentShare(step.U);
-    const double applied = step.A * m.IaA[s][p] + step.B * m.IaB[s][p];
-    sum.Rain += m.Pp[s][p] * (a + b + u);
+    const double applied = step.A * r.IaA + step.B * r.IaB;
+    sum.Rain += r.Pp * (a + b + u);
     sum.Irrigation += applied;
-    sum.SurfaceInflow += u * m.SiU[s][p];
-    sum.Evapotranspiration += a * m.EpA[s][p] + b * m.EpB[s][p] + u * m.EpU[s][p];
-    const double soA = a * w.SoAe[s][p], soB = b * w.SoBe[s][p], soU = u * w.SoUe[s][p];
+    sum.SurfaceInflow += u * r.SiU;
+    sum.Evapotranspiration += a * r.EpA + b * r.EpB + u * r.EpU;
+    const double soA = a * r.SoAe, soB = b * r.SoBe, soU = u * r.SoUe;
     sum.Runoff += soA + soB + soU;
 
-    sum.SaltIrrigation += ci * (applied + w.LcEff[p]);
-    sum.SaltTopIn += w.SaltInTop[p];
-    sum.SaltAquiferIn += w.SaltInAq[p];
-    sum.SaltTopOut += w.Gto[p] * TransitionZoneSalinity(m, p) * m.Flx[p];
-    sum.SaltAquiferOut += w.Gqo[p] * m.Cqf[p] * m.Flq[p];
-    sum.SaltExternalIn += m.Qinf[p] * m.Cinf[p];
-    sum.SaltExternalOut += m.Qout[p] * m.Cqf[p];
+    sum.SaltIrrigation += ci * (applied + r.LcEff);
+    sum.SaltTopIn += r.SaltInTop;
+    sum.SaltAquiferIn += r.SaltInAq;
+    sum.SaltTopOut += r.Gto * TransitionZoneSalinity(m, p) * r.Flx;
+    sum.SaltAquiferOut += r.Gqo * m.Cqf[p] * r.Flq;
+    sum.SaltExternalIn += r.Qinf * r.Cinf;
+    sum.SaltExternalOut += r.Qout * m.Cqf[p];
     sum.SaltRunoff += soA * step.fA * step.C0A + soB * step.fB * step.C0B + soU * step.fU * step.C0U;
 }
 

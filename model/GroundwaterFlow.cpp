@@ -52,7 +52,14 @@ inline double AquiferHead(const TLayers& l, double Hw, double Hq)
 
 void HorizontalFlows(TModelState& S, int p)
 {
-    TWaterBalanceState& W = S.Water;
+    TPolygonStep r;
+    HorizontalFlows(S, p, r);
+    StoreHorizontalFlows(S, p, r);
+}
+
+void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
+{
+    const TWaterBalanceState& W = S.Water;
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
 
     const TLayers& layers = W.Layers[p];
@@ -102,51 +109,55 @@ void HorizontalFlows(TModelState& S, int p)
             saltAq += Qq * perArea * AquiferOutflowSalt(S, n, boundary);
         }
     }
-    W.Gti[p] = Gti;
-    W.Gto[p] = Gto;
-    W.Gqi[p] = Gqi;
-    W.Gqo[p] = Gqo;
-    W.SaltInTop[p] = saltTop;
-    W.SaltInAq[p] = saltAq;
+    r.Gti = Gti;
+    r.Gto = Gto;
+    r.Gqi = Gqi;
+    r.Gqo = Gqo;
+    r.SaltInTop = saltTop;
+    r.SaltInAq = saltAq;
 }
 
 void NetFlow(TModelState& S, int p, int s)
 {
-    GatherSeasonInputs(S, s, p);
-    NetFlow(S, S.SeasonInputs[p], p);
+    NetFlow(S, LoadPolygonStep(S, s, p), p);
+    StorePolygonStep(S, s, p);
 }
 
-void NetFlow(TModelState& S, const TSeasonInputs& in, int p)
+void NetFlow(TModelState& S, TPolygonStep& r, int p)
 {
-    HorizontalFlows(S, p);
-    TWaterBalanceState& W = S.Water;
+    HorizontalFlows(S, p, r);
 
-    const TLayers& layers = W.Layers[p];
+    const TLayers& layers = S.Water.Layers[p];
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    W.Mu[p] = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
+    r.Mu = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
 
-    const double sources = in.Qinf - in.Gw - in.Qout;
+    const double sources = r.Qinf - r.Gw - r.Qout;
     if (semiConfined && Hw > Ztop) {
-        const double Dsc = in.Dr + in.Dx - in.Dtop;
-        const double L = in.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * in.Kvert / Dsc : 0.0;
-        W.L[p] = L;
-        W.Nq[p] = W.Gqi[p] - W.Gqo[p] - L + sources;
-        S.Gnet[p] = W.Qv[p] + W.Gti[p] - W.Gto[p] + L;
+        const double Dsc = r.Dr + r.Dx - r.Dtop;
+        const double L = r.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * r.Kvert / Dsc : 0.0;
+        r.L = L;
+        r.Nq = r.Gqi - r.Gqo - L + sources;
+        r.Gnet = r.Qv + r.Gti - r.Gto + L;
     } else {
-        W.L[p] = 0.0;
-        W.Nq[p] = 0.0;
-        S.Gnet[p] = W.Qv[p] + W.Gqi[p] - W.Gqo[p] + W.Gti[p] - W.Gto[p] + sources;
+        r.L = 0.0;
+        r.Nq = 0.0;
+        r.Gnet = r.Qv + r.Gqi - r.Gqo + r.Gti - r.Gto + sources;
     }
 }
 
 void MoveHeads(TModelState& S, int p)
 {
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p]);
+}
+
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
+{
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+        Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
         return;
     }
     double& Hq = S.Hq[p];
@@ -154,8 +165,8 @@ void MoveHeads(TModelState& S, int p)
     // Confined as NetFlow found the polygon at the start of the step.
     const bool confined = Hw > Ztop;
     if (confined)
-        Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, S.Water.Nq[p]);
-    Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+        Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, Nq);
+    Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
     bool phreatic = !confined;
     if (confined && Hw <= Ztop) {
         // The table has fallen into the aquifer: the aquifer's own store, above

@@ -28,7 +28,10 @@ namespace varnelux {
 // of the transition zone (above the semi-confining layer where there is one);
 // every thickness is at least 0. Seen from n the same side gives −Qq and −Qt.
 // The initial calculation multiplies the rates by the season's days itself.
+// HorizontalFlows(S, p) stores the flows in the arrays of S.Water; the
+// time loop keeps them in the step record of p.
 void HorizontalFlows(TModelState& S, int p);
+void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 
 // The water balance at the water table of internal polygon p in one daily
 // step of season s (m/day per m² of polygon), after HorizontalFlows(p) and
@@ -46,10 +49,10 @@ void HorizontalFlows(TModelState& S, int p);
 // above the surface. The salt-in sums keep the salt of the horizontal inflows
 // only, so that salt over water gives their salinity; the salt of the leaked
 // water L is the salt balance's to move.
-// NetFlow(S, p, s) gathers the inputs of the season first; the time loop
-// gathers them once per season and passes them.
+// NetFlow(S, p, s) works on the arrays of the model state (loading the step
+// record of p and storing it back); the time loop passes the record of p.
 void NetFlow(TModelState& S, int p, int s);
-void NetFlow(TModelState& S, const TSeasonInputs& in, int p);
+void NetFlow(TModelState& S, TPolygonStep& r, int p);
 
 // Moves the heads of internal polygon p after a step, with the Gnet and Nq
 // of NetFlow, so that the water stored in the polygon changes by exactly the
@@ -66,6 +69,9 @@ void NetFlow(TModelState& S, const TSeasonInputs& in, int p);
 //     from the top, full, and the leakage brings it to the table's level.
 // The stored water of a semi-confined polygon is thus the table's profile
 // storage plus, while confined, the aquifer's store relative to its top.
+// MoveHeads(S, p) takes Gnet and Nq from the arrays; the time loop passes
+// them from the step record.
 void MoveHeads(TModelState& S, int p);
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq);
 
 } // namespace varnelux

@@ -21,8 +21,8 @@ constexpr double NearlyAll = 0.999;
 double ClassChange(const TSaltStep& st, double applied, double rise, double f, double c0,
                    double runoff, double percolation)
 {
-    return applied * st.Ci + rise * st.in.Flx * st.Cxs
-           - (f * c0 * runoff + c0 * st.in.Flr * percolation);
+    return applied * st.Ci + rise * st.r.Flx * st.Cxs
+           - (f * c0 * runoff + c0 * st.r.Flr * percolation);
 }
 
 // Saline soil takes up less salt, as its crops transpire less: above 16 dS/m
@@ -36,17 +36,17 @@ double SaltTolerant(double dS, double c0)
 void NoRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    const TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.in.IaA, w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
-    const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.in.IaB, w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
+    const auto a = UpdateReservoir(st.C0A, ClassChange(st, r.IaA, r.RrA, st.fA, st.C0A, r.SoAe, r.LrA), W, true);
+    const auto b = UpdateReservoir(st.C0B, ClassChange(st, r.IaB, r.RrB, st.fB, st.C0B, r.SoBe, r.LrB), W, true);
     const auto u = UpdateReservoir(
-        st.C0U, SaltTolerant(ClassChange(st, st.in.SiU, w.RrU[p], st.fU, st.C0U, w.SoUe[s][p], w.LrU[p]), st.C0U), W, true);
+        st.C0U, SaltTolerant(ClassChange(st, r.SiU, r.RrU, st.fU, st.C0U, r.SoUe, r.LrU), st.C0U), W, true);
     m.CrA[p] = a.C;
     m.CrB[p] = b.C;
     m.CrU[p] = u.C;
-    st.SLr = (w.LrA[p] * a.Mean * st.A + w.LrB[p] * b.Mean * st.B + w.LrU[p] * u.Mean * st.U) * st.in.Flr;
+    st.SLr = (r.LrA * a.Mean * st.A + r.LrB * b.Mean * st.B + r.LrU * u.Mean * st.U) * r.Flr;
 }
 
 // Permanent parts of some land types with their own salinities, the rest
@@ -59,25 +59,25 @@ struct TRotatedShares {
     double leachedA, leachedB, leachedU;
 };
 
-void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
+void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    const TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const double soA = w.SoAe[s][p], soB = w.SoBe[s][p], soU = w.SoUe[s][p];
+    const double soA = r.SoAe, soB = r.SoBe, soU = r.SoUe;
 
     // The rotated land starts from what it held at the end of the last step;
     // before it ever held anything it has the salinity of the U land.
     const double c0 = m.Cstar[p] > 0.0 ? m.Cstar[p] : st.C0U;
     double meanStar = c0;
-    const double n = r.rotatedA + r.rotatedB + r.rotatedU;
+    const double n = shares.rotatedA + shares.rotatedB + shares.rotatedU;
     if (n >= Present) {
         const double dS =
-            ((st.SiUe * r.rotatedU + st.IaAe * r.rotatedA + st.IaBe * r.rotatedB) * st.Ci
-             + (w.RrU[p] * r.rotatedU + w.RrA[p] * r.rotatedA + w.RrB[p] * r.rotatedB) * st.in.Flx * st.Cxs
-             - (soA * r.rotatedA * st.fA + soB * r.rotatedB * st.fB + soU * r.rotatedU * st.fU
-                + (w.LrA[p] * r.rotatedA + w.LrB[p] * r.rotatedB + w.LrU[p] * r.rotatedU) * st.in.Flr) * c0)
+            ((st.SiUe * shares.rotatedU + st.IaAe * shares.rotatedA + st.IaBe * shares.rotatedB) * st.Ci
+             + (r.RrU * shares.rotatedU + r.RrA * shares.rotatedA + r.RrB * shares.rotatedB) * r.Flx * st.Cxs
+             - (soA * shares.rotatedA * st.fA + soB * shares.rotatedB * st.fB + soU * shares.rotatedU * st.fU
+                + (r.LrA * shares.rotatedA + r.LrB * shares.rotatedB + r.LrU * shares.rotatedU) * r.Flr) * c0)
             / n;
         const auto star = UpdateReservoir(c0, dS, W, false);
         m.Cstar[p] = star.C;
@@ -89,24 +89,24 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
 
     // A land type without a salinity of its own lies wholly in the rotated land.
     double meanA = meanStar, meanB = meanStar, meanU = meanStar;
-    if (r.ownA) {
-        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, w.RrA[p], st.fA, st.C0A, soA, w.LrA[p]), W, false);
+    if (shares.ownA) {
+        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, r.RrA, st.fA, st.C0A, soA, r.LrA), W, false);
         m.CrA[p] = a.C;
         meanA = a.Mean;
     }
-    if (r.ownB) {
-        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, w.RrB[p], st.fB, st.C0B, soB, w.LrB[p]), W, false);
+    if (shares.ownB) {
+        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, r.RrB, st.fB, st.C0B, soB, r.LrB), W, false);
         m.CrB[p] = b.C;
         meanB = b.Mean;
     }
-    if (r.ownU) {
-        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, w.RrU[p], st.fU, st.C0U, soU, w.LrU[p]), W, false);
+    if (shares.ownU) {
+        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, r.RrU, st.fU, st.C0U, soU, r.LrU), W, false);
         m.CrU[p] = u.C;
         meanU = u.Mean;
     }
-    st.SLr = (w.LrA[p] * meanA * st.A + w.LrB[p] * meanB * st.B + w.LrU[p] * meanU * st.U
-              + (w.LrA[p] * r.leachedA + w.LrB[p] * r.leachedB + w.LrU[p] * r.leachedU) * meanStar)
-             * st.in.Flr;
+    st.SLr = (r.LrA * meanA * st.A + r.LrB * meanB * st.B + r.LrU * meanU * st.U
+              + (r.LrA * shares.leachedA + r.LrB * shares.leachedB + r.LrU * shares.leachedU) * meanStar)
+             * r.Flr;
 }
 
 // One permanent class P (fraction Pc) and one rotated class R.
@@ -123,21 +123,21 @@ struct TPermanentPair {
 [[gnu::always_inline]] inline void OnePermanent(TSaltStep& st, const TPermanentPair& k)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    const TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const double flx = st.in.Flx, flr = st.in.Flr;
+    const double flx = r.Flx, flr = r.Flr;
 
     double meanR = k.c0R, percolationR = 0.0;
     if (k.Pc < NearlyAll) {
         const double rest = 1.0 - k.Pc;
         const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
-        const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
+        const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
         // The runoff of the rotated land takes the rotated land's own salt.
         const double inR = ((sumIn - k.appliedP * k.Pc) * st.Ci
                             - (sumRunoff - k.runoffP * k.Pc) * k.fR * k.c0R) / rest;
-        const double riseR = (w.RrT[p] - k.riseP * k.Pc) / rest * flx * st.Cxs;
-        percolationR = (w.LrT[p] - k.percolationP * k.Pc) / rest;
+        const double riseR = (r.RrT - k.riseP * k.Pc) / rest * flx * st.Cxs;
+        percolationR = (r.LrT - k.percolationP * k.Pc) / rest;
         const auto r = UpdateReservoir(k.c0R, inR - percolationR * flr * k.c0R + riseR, W, true);
         k.crR = r.C;
         meanR = r.Mean;
@@ -157,15 +157,15 @@ struct TPermanentPair {
 void FullRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    const TPolygonStep& r = st.r;
+    const int p = st.p;
     const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
-    const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
-    const double dS = sumIn * st.Ci + w.RrT[p] * st.in.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
-                      - w.LrT[p] * st.in.Flr * st.C0A;
+    const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
+    const double dS = sumIn * st.Ci + r.RrT * r.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
+                      - r.LrT * r.Flr * st.C0A;
     const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
     m.CrA[p] = a.C;
-    st.SLr = st.in.Flr * w.LrT[p] * a.Mean;
+    st.SLr = r.Flr * r.LrT * a.Mean;
 }
 
 } // namespace
@@ -173,25 +173,24 @@ void FullRotation(TSaltStep& st)
 void RootZoneSalt(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
-    const TSeasonInputs& in = st.in;
-    const double dA = st.A - in.Ac, dB = st.B - in.Bc, dU = st.U - in.Uc;
-    switch (in.Kr) {
+    const TPolygonStep& r = st.r;
+    const int p = st.p;
+    const double dA = st.A - r.Ac, dB = st.B - r.Bc, dU = st.U - r.Uc;
+    switch (r.Kr) {
     case 0:
         NoRotation(st);
         break;
     case 1:
         OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
-                          st.SiUe, w.SoUe[s][p], w.RrU[p], w.LrU[p], in.Uc});
+                          st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
         break;
     case 2:
         OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
-                          st.IaAe, w.SoAe[s][p], w.RrA[p], w.LrA[p], in.Ac});
+                          st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
         break;
     case 3:
         OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
-                          st.IaBe, w.SoBe[s][p], w.RrB[p], w.LrB[p], in.Bc});
+                          st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
         break;
     case 5:
         PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});

@@ -15,21 +15,21 @@ namespace {
 void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
+    const TPolygonStep& r = st.r;
     const int s = st.s, p = st.p;
     double& csw = m.Csw[s][p];
     m.Zs[p] = 0.0;
-    if (w.Dw[p] < 0.0) {
-        const double applied = st.A * st.in.IaA + st.B * st.in.IaB;
-        const double salt = applied * st.Ci - below * st.in.Flr * avCr + (st.SiUe - w.SoUe[s][p]) * avCr
+    if (r.Dw < 0.0) {
+        const double applied = st.A * r.IaA + st.B * r.IaB;
+        const double salt = applied * st.Ci - below * r.Flr * avCr + (st.SiUe - r.SoUe) * avCr
                             - below * csw;
-        const double water = applied + st.SiUe - w.SoUe[s][p] - below - below - w.Dw[p];
-        double c = water > 0.001 ? (-w.Dw[p] * csw + salt) / water : 0.001;
+        const double water = applied + st.SiUe - r.SoUe - below - below - r.Dw;
+        double c = water > 0.001 ? (-r.Dw * csw + salt) / water : 0.001;
         c = std::clamp(c, 0.0, 100.0);
         st.Ci = std::max(st.Ci, c);
         csw = c;
-        m.Zs[p] = -w.Dw[p] * c;
-    } else if (w.Dw[p] > 0.0 && w.Dws[p] < 0.0) {
+        m.Zs[p] = -r.Dw * c;
+    } else if (r.Dw > 0.0 && r.Dws < 0.0) {
         st.Ci = csw;
         csw = 0.0;
     }
@@ -80,52 +80,51 @@ void PrepareSaltBalance(TModelState& m)
 
 void SaltBalance(TModelState& m, int s, int p)
 {
-    GatherSeasonInputs(m, s, p);
-    SaltBalance(m, m.SeasonInputs[p], s, p);
+    SaltBalance(m, LoadPolygonStep(m, s, p), s, p);
+    StorePolygonStep(m, s, p);
 }
 
-void SaltBalance(TModelState& m, const TSeasonInputs& in, int s, int p)
+void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
 {
-    TWaterBalanceState& w = m.Water;
     m.CrU[p] = StepStartSalinityOfU(m, p);
 
     // The polygon's values that this routine reads more than once, taken
     // into locals before anything of the step is written: none of them
     // changes before the zone balances below.
-    const bool drained = in.Kd == 1;
-    const double flx = in.Flx, flq = in.Flq, cqf = m.Cqf[p];
-    const double ga = w.Ga[p], gb = w.Gb[p], gd = w.Gd[p];
-    const double gqi = w.Gqi[p], gqo = w.Gqo[p], leak = w.L[p], dw = w.Dw[p];
+    const bool drained = r.Kd == 1;
+    const double flx = r.Flx, flq = r.Flq, cqf = m.Cqf[p];
+    const double ga = r.Ga, gb = r.Gb, gd = r.Gd;
+    const double gqi = r.Gqi, gqo = r.Gqo, leak = r.L, dw = r.Dw;
     // Salinity of the drain water from above and below drain level, as the
     // drained layers give it up (dS/m).
     const bool drainsRun = drained && gd > 1e-7;
     auto drainWater = [&](double ca, double cb) { return drainsRun ? (ga * ca + gb * cb) * flx / gd : 0.0; };
 
-    const double A = in.A, B = in.B, U = 1.0 - A - B;
-    const double gw = in.Gw, gu = in.Gu;
+    const double A = r.A, B = r.B, U = 1.0 - A - B;
+    const double gw = r.Gw, gu = r.Gu;
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
     const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
     const double cxa = m.Cxa[p], cxb = m.Cxb[p];
     const double cx = drained ? cxb : m.Cxf[p];
-    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * flq * cqf, w.Gti[p] + up, 0.0, cx);
-    w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * flx * cx, gqi + down, 0.0, cqf);
+    r.Cti = SalinityOf(r.SaltInTop + up * flq * cqf, r.Gti + up, 0.0, cx);
+    r.Cqi = SalinityOf(r.SaltInAq + down * flx * cx, gqi + down, 0.0, cqf);
 
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
     const double cw = gw > 0.0 ? flq * cqf : 0.0;
-    const double wellIrr = in.Fw * gw;
-    const double canal = in.It - gu - wellIrr;
+    const double wellIrr = r.Fw * gw;
+    const double canal = r.It - gu - wellIrr;
     const double irrigation = canal + wellIrr + gu;
-    double ci = in.Cic;
+    double ci = r.Cic;
     if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
         ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
 
     const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
-    TSaltStep st{m, w, in, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
+    TSaltStep st{m, r, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
                  // IaA and IaB already hold the re-used and the well water.
-                 in.IaA, in.IaB, in.SiU,
+                 r.IaA, r.IaB, r.SiU,
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     if (!m.BalanceSums.empty())
         AddBalanceStep(st, ci);
@@ -135,11 +134,11 @@ void SaltBalance(TModelState& m, const TSeasonInputs& in, int s, int p)
 
     // Standing water meets the root zone of this season's land under key 0,
     // elsewhere the polygon's average.
-    const double avCr = in.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
+    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
     SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 
-    const double net = gqi + in.Qinf - gqo - gw - in.Qout;
+    const double net = gqi + r.Qinf - gqo - gw - r.Qout;
     st.NetIn = std::max(0.0, net);
     st.NetOut = std::max(0.0, -net);
     if (drained)
@@ -149,23 +148,22 @@ void SaltBalance(TModelState& m, const TSeasonInputs& in, int s, int p)
     const double cd = drainWater(st.MeanCxa, st.MeanCxb);
     AquiferSalt(st);
 
-    w.Ci[p] = ci;
-    w.Cd[p] = cd;
-    w.Cw[p] = cw;
+    r.Ci = ci;
+    r.Cd = cd;
+    r.Cw = cw;
 }
 
-void AddSaltToSums(const TModelState& m, const TSeasonInputs& in, int p, TSeasonSums& sum)
+void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum)
 {
-    const TWaterBalanceState& w = m.Water;
-    const double top = w.Gti[p] + std::max(0.0, w.L[p]);
-    const double aquifer = w.Gqi[p] + std::max(0.0, -w.L[p]);
+    const double top = r.Gti + std::max(0.0, r.L);
+    const double aquifer = r.Gqi + std::max(0.0, -r.L);
     sum.WaterInTop += top;
-    sum.SaltInTop += w.Cti[p] * top;
+    sum.SaltInTop += r.Cti * top;
     sum.WaterInAquifer += aquifer;
-    sum.SaltInAquifer += w.Cqi[p] * aquifer;
-    sum.CiIt += w.Ci[p] * in.It;
-    sum.CdGd += w.Cd[p] * w.Gd[p];
-    sum.CwGw += w.Cw[p] * in.Gw;
+    sum.SaltInAquifer += r.Cqi * aquifer;
+    sum.CiIt += r.Ci * r.It;
+    sum.CdGd += r.Cd * r.Gd;
+    sum.CwGw += r.Cw * r.Gw;
 }
 
 void SeasonSalinities(TModelState& m, int p)

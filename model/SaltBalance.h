@@ -44,10 +44,11 @@ void StartRotatedLand(TModelState& m);
 //              Flq·Cqf and upward water at Flq·Cqf.
 // The water exchanged between aquifer and transition zone is the aquifer's
 // net gain Gqi + Qinf − Gqo − Gw − Qout: upward when positive, else downward.
-// SaltBalance(m, s, p) gathers the inputs of the season first; the time loop
-// gathers them once per season and passes them.
+// SaltBalance(m, s, p) works on the arrays of the model state (loading the
+// step record of p and storing it back); the time loop passes the record of
+// p, loaded once per season, and its water terms of the step.
 void SaltBalance(TModelState& m, int s, int p);
-void SaltBalance(TModelState& m, const TSeasonInputs& in, int s, int p);
+void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p);
 
 // Average root-zone salinity of polygon p (dS/m), weighting the salinities of
 // the land classes its rotation key keeps apart by their permanent fractions.
@@ -78,8 +79,8 @@ double TransitionZoneSalinity(const TModelState& m, int p);
 double SalinityOf(double salt, double water, double minWater, double fallback);
 
 // Adds the salt that the step's water carried, and the water that carried
-// the inflowing salt, to the season sums of polygon p (inputs `in`).
-void AddSaltToSums(const TModelState& m, const TSeasonInputs& in, int p, TSeasonSums& sum);
+// the inflowing salt, to the season sums of a polygon (its step record r).
+void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum);
 
 // Turns the season sums of polygon p (m.Sums[p]) into the season averages of
 // Ci, Cd, Cw, Cti and Cqi in m.Water: salt over the water that carried it, 0

@@ -8,8 +8,7 @@ namespace varnelux {
 
 struct TSaltStep {
     TModelState& m;
-    const TWaterBalanceState& w;   // water terms of the step, [p]
-    const TSeasonInputs& in;       // the polygon's inputs of the season
+    const TPolygonStep& r;     // the polygon's inputs and the water terms of the step
     int s, p;
     double A, B, U;            // area fractions of the season, U = 1 − A − B
     double Ci;                 // salinity of the water applied in the step (dS/m)

@@ -30,7 +30,7 @@ TModelState SaltTestState(int kr, int kd)
     poly(m.Dd, 1.8);
     poly(m.Dq, 20);
     poly(m.BL, -13);
-    for (auto* v : {&m.Dc, &m.QH1, &m.QH2, &m.Kvert, &m.Dtop})
+    for (auto* v : {&m.Dc, &m.QH1, &m.QH2, &m.Kvert, &m.Dtop, &m.Gnet})
         poly(*v, 0.0);
     for (auto* v : {&m.Ptr, &m.Ptx, &m.Ptq})
         poly(*v, 0.4);
