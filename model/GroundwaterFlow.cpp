@@ -8,6 +8,8 @@ namespace varnelux {
 namespace {
 
 using TLayers = TWaterBalanceState::TFlowLayers;
+using TFlowSide = TWaterBalanceState::TFlowSide;
+using TFlowHead = TWaterBalanceState::TFlowHead;
 
 // Saturated thickness of the aquifer: the whole aquifer, or down from the
 // water table where that has fallen into it; never below 0.
@@ -25,21 +27,6 @@ inline double TopLayerThickness(const TLayers& l, double Hw)
     return std::max(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
 }
 
-// Salinity of the water that a neighbour sends through its transition zone,
-// times the leaching efficiency of that zone: the zone below the drains
-// where the neighbour has drains, its one transition zone otherwise.
-// A boundary polygon sends its aquifer water through both layers.
-inline double TopLayerOutflowSalt(const TModelState& S, int n, bool boundary)
-{
-    if (boundary) return S.Cqf[n];
-    return (S.Kd[n] == 1 ? S.Cxb[n] : S.Cxf[n]) * S.Flx[n];
-}
-
-inline double AquiferOutflowSalt(const TModelState& S, int n, bool boundary)
-{
-    return boundary ? S.Cqf[n] : S.Cqf[n] * S.Flq[n];
-}
-
 // Head of the aquifer: the confined head where a semi-confining layer
 // covers it, the water table where the aquifer is phreatic or where the table
 // has fallen below the aquifer's top (the layer above is dry then).
@@ -50,9 +37,63 @@ inline double AquiferHead(const TLayers& l, double Hw, double Hq)
 
 } // namespace
 
+void UpdateFlowLevels(TModelState& S, int q)
+{
+    TWaterBalanceState& W = S.Water;
+    TFlowHead& head = W.Heads[q];
+    const double Hw = S.Hw[q];
+    head.Hw = Hw;
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon is phreatic; its thicknesses depend on the side.
+        head.Haq = Hw;
+        return;
+    }
+    const TLayers& layers = W.Layers[q];
+    head.Haq = AquiferHead(layers, Hw, S.Hq[q]);
+    head.Dt = TopLayerThickness(layers, Hw);
+    head.Dq = AquiferThickness(layers, Hw);
+}
+
+void UpdateFlowSalinities(TModelState& S, int q)
+{
+    TFlowHead& head = S.Water.Heads[q];
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon sends its aquifer water through both layers.
+        head.TopSalt = head.AquiferSalt = S.Cqf[q];
+        return;
+    }
+    // The transition zone below the drains where the polygon has drains.
+    head.TopSalt = (S.Kd[q] == 1 ? S.Cxb[q] : S.Cxf[q]) * S.Flx[q];
+    head.AquiferSalt = S.Cqf[q] * S.Flq[q];
+}
+
+void UpdateFlowHeads(TModelState& S)
+{
+    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
+    for (int q = 1; q <= S.TotNrOfPoly; ++q) {
+        UpdateFlowLevels(S, q);
+        UpdateFlowSalinities(S, q);
+    }
+}
+
+void UpdateFlowHeadsAround(TModelState& S, int p)
+{
+    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
+    for (const TFlowSide& side : S.Water.Sides[p]) {
+        const int q = side.Neighbour;
+        if (q == 0) continue;
+        UpdateFlowLevels(S, q);
+        UpdateFlowSalinities(S, q);
+    }
+    UpdateFlowLevels(S, p);
+    UpdateFlowSalinities(S, p);
+}
+
 void HorizontalFlows(TModelState& S, int p)
 {
     TPolygonStep r;
+    r.PerArea = 1.0 / S.Area[p];
+    UpdateFlowHeadsAround(S, p);
     HorizontalFlows(S, p, r);
     StoreHorizontalFlows(S, p, r);
 }
@@ -62,35 +103,27 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
     const TWaterBalanceState& W = S.Water;
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
 
-    const TLayers& layers = W.Layers[p];
-    const double perArea = 1.0 / S.Area[p];
-    const double Hw = S.Hw[p];
-    const double Haq = AquiferHead(layers, Hw, S.Hq[p]);
-    const double Dq = AquiferThickness(layers, Hw);
-    const double Dt = TopLayerThickness(layers, Hw);
+    const double SL = W.Layers[p].SL;
+    const double perArea = r.PerArea;
+    const TFlowHead& own = W.Heads[p];
+    const double Hw = own.Hw, Haq = own.Haq, Dq = own.Dq, Dt = own.Dt;
     const int internal = S.NrOfIntPoly;
     const auto& sides = W.Sides[p];
     auto& sideFlow = S.SideFlow[p];
 
     for (int k = 1; k <= S.NrOfSides[p]; ++k) {
-        const TWaterBalanceState::TFlowSide& side = sides[k];
+        const TFlowSide& side = sides[k];
         const int n = side.Neighbour;
         if (n == 0) continue;
-        const double HwN = S.Hw[n];
-        double DtN, DqN, HaqN;
-        const bool boundary = n > internal;
-        if (boundary) {
+        const TFlowHead& other = W.Heads[n];
+        const double HwN = other.Hw, HaqN = other.Haq;
+        double DtN = other.Dt, DqN = other.Dq;
+        if (n > internal) {
             // A boundary polygon, phreatic, with its aquifer top taken at p's
             // aquifer thickness above its own bottom.
             const double Zn = side.BoundaryAquiferTop;
-            DtN = std::max(0.0, std::min(HwN, layers.SL) - Zn);
+            DtN = std::max(0.0, std::min(HwN, SL) - Zn);
             DqN = std::max(0.0, std::min(HwN, Zn) - S.BL[n]);
-            HaqN = HwN;
-        } else {
-            const TLayers& other = W.Layers[n];
-            DtN = TopLayerThickness(other, HwN);
-            DqN = AquiferThickness(other, HwN);
-            HaqN = AquiferHead(other, HwN, S.Hq[n]);
         }
         const double Qq = (HaqN - Haq) * side.AquiferConductance * (Dq + DqN) / 2.0;
         const double Qt = (HwN - Hw) * side.TopConductance * (Dt + DtN) / 2.0;
@@ -100,13 +133,13 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
             Gto -= Qt * perArea;
         } else {
             Gti += Qt * perArea;
-            saltTop += Qt * perArea * TopLayerOutflowSalt(S, n, boundary);
+            saltTop += Qt * perArea * other.TopSalt;
         }
         if (HaqN <= Haq) {
             Gqo -= Qq * perArea;
         } else {
             Gqi += Qq * perArea;
-            saltAq += Qq * perArea * AquiferOutflowSalt(S, n, boundary);
+            saltAq += Qq * perArea * other.AquiferSalt;
         }
     }
     r.Gti = Gti;
@@ -119,6 +152,7 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
 
 void NetFlow(TModelState& S, int p, int s)
 {
+    UpdateFlowHeadsAround(S, p);
     NetFlow(S, LoadPolygonStep(S, s, p), p);
     StorePolygonStep(S, s, p);
 }

@@ -28,8 +28,9 @@ namespace varnelux {
 // of the transition zone (above the semi-confining layer where there is one);
 // every thickness is at least 0. Seen from n the same side gives −Qq and −Qt.
 // The initial calculation multiplies the rates by the season's days itself.
-// HorizontalFlows(S, p) stores the flows in the arrays of S.Water; the
-// time loop keeps them in the step record of p.
+// HorizontalFlows(S, p) reads the levels and salinities from the arrays and
+// stores the flows in those of S.Water; the time loop reads the neighbours'
+// flow records (S.Water.Heads) and keeps the flows in the step record of p.
 void HorizontalFlows(TModelState& S, int p);
 void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 
@@ -49,6 +50,17 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // above the surface. The salt-in sums keep the salt of the horizontal inflows
 // only, so that salt over water gives their salinity; the salt of the leaked
 // water L is the salt balance's to move.
+// The compact records of what the horizontal flows read of polygon q
+// (S.Water.Heads): its levels and layer thicknesses, to be updated whenever
+// its heads move, and the salinities of the water it sends, whenever its salt
+// balance changes them. UpdateFlowHeads sizes the records and updates every
+// polygon's; UpdateFlowHeadsAround those of internal polygon p and its
+// neighbours.
+void UpdateFlowLevels(TModelState& S, int q);
+void UpdateFlowSalinities(TModelState& S, int q);
+void UpdateFlowHeads(TModelState& S);
+void UpdateFlowHeadsAround(TModelState& S, int p);
+
 // NetFlow(S, p, s) works on the arrays of the model state (loading the step
 // record of p and storing it back); the time loop passes the record of p.
 void NetFlow(TModelState& S, int p, int s);

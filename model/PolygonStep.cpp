@@ -54,6 +54,7 @@ TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p)
     r.Ac = S.Ac[p];
     r.Bc = S.Bc[p];
     r.Uc = S.Uc[p];
+    r.PerArea = 1.0 / S.Area[p];
 
     const TWaterBalanceState& W = S.Water;
     r.U = S.U[s][p];

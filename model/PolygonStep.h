@@ -29,6 +29,7 @@ struct TPolygonStep {
     double Flr = 0, Flx = 0, Flq = 0;
     double Qinf = 0, Qout = 0, Cinf = 0;
     double Ac = 0, Bc = 0, Uc = 0;          // permanent area fractions of the rotation key
+    double PerArea = 0;                     // 1/Area (1/m²)
 
     // ---- The terms of the step (WaterBalanceState.h: the arrays of the same names)
     double U = 0;                           // 1 − A − B

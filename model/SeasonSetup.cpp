@@ -169,6 +169,7 @@ void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
 
     TPolygonStep& r = LoadPolygonStep(S, s, p);
     S.SideFlow[p].fill(0.0);
+    UpdateFlowHeadsAround(S, p);
     HorizontalFlows(S, p, r);
     const double days = seasonDays;
     for (double* rate : {&r.Gti, &r.Gto, &r.Gqi, &r.Gqo}) *rate *= days;

@@ -266,6 +266,7 @@ void TTimeLoop::Step(int y, int s, int p)
     }
     NetFlow(st_, r, p);
     SaltBalance(st_, r, s, p);
+    UpdateFlowSalinities(st_, p);
     AddStepToSums(st_, r, p);
 }
 
@@ -292,6 +293,7 @@ bool TTimeLoop::MoveWaterTables(int y, int s)
         const auto [low, high, largestStep] = bounds_[p];
         const double hw = st_.Hw[p], hq = st_.Hq[p];
         MoveHeads(st_, p, st_.Steps[p].Gnet, st_.Steps[p].Nq);
+        UpdateFlowLevels(st_, p);
         const double dHw = st_.Hw[p] - hw;
         const double dHq = st_.AquiferType[p] == 1 ? st_.Hq[p] - hq : 0.0;
         // Written so that a NaN fails every test.
@@ -320,6 +322,7 @@ bool TTimeLoop::RunSeason(int y, int s)
         st_.Hw[p] = st_.ExtHw[s][p];
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
         st_.SideFlow[p].fill(0.0);
+    UpdateFlowHeads(st_);
     const int steps = StepsInSeason(st_, s);
     bool stable = true;
     for (int t = 1; t <= steps && stable; ++t) {
