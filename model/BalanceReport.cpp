@@ -2,7 +2,6 @@
 
 #include "data/NumText.h"
 #include "model/SaltBalance.h"
-#include "model/SaltStep.h"
 #include "model/StorageProfile.h"
 #include "model/UMainCalc.h"
 
@@ -95,14 +94,12 @@ double SaltStored(const TModelState& st, int s, int p)
 
 } // namespace
 
-void AddBalanceStep(const TSaltStep& step, double ci)
+void AddBalanceStep(TModelState& m, const TPolygonStep& r, int p, double ci, double c0A, double c0B, double c0U)
 {
-    const TModelState& m = step.m;
-    const TPolygonStep& r = step.r;
-    const int p = step.p;
-    TBalanceSums& sum = step.m.BalanceSums[p];
-    const double a = PresentShare(step.A), b = PresentShare(step.B), u = PresentShare(step.U);
-    const double applied = step.A * r.IaA + step.B * r.IaB;
+    TBalanceSums& sum = m.BalanceSums[p];
+    const double A = r.A, B = r.B, U = 1.0 - A - B;
+    const double a = PresentShare(A), b = PresentShare(B), u = PresentShare(U);
+    const double applied = A * r.IaA + B * r.IaB;
     sum.Rain += r.Pp * (a + b + u);
     sum.Irrigation += applied;
     sum.SurfaceInflow += u * r.SiU;
@@ -117,7 +114,9 @@ void AddBalanceStep(const TSaltStep& step, double ci)
     sum.SaltAquiferOut += r.Gqo * m.Cqf[p] * r.Flq;
     sum.SaltExternalIn += r.Qinf * r.Cinf;
     sum.SaltExternalOut += r.Qout * m.Cqf[p];
-    sum.SaltRunoff += soA * step.fA * step.C0A + soB * step.fB * step.C0B + soU * step.fU * step.C0U;
+    // The share of the soil salinity that the runoff takes, as the root zone's balance has it.
+    const double fA = (c0A + 10.0) * 0.01, fB = (c0B + 10.0) * 0.01, fU = (c0U + 10.0) * 0.01;
+    sum.SaltRunoff += soA * fA * c0A + soB * fB * c0B + soU * fU * c0U;
 }
 
 void TBalanceReport::Open(const fs::path& inputFile, bool append)

@@ -10,6 +10,8 @@
 
 #include "model/ModelState.h"
 
+#include <algorithm>
+
 namespace varnelux {
 
 // Horizontal flows of internal polygon p with the current heads (m/day per m²
@@ -56,8 +58,9 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // balance changes them. UpdateFlowHeads sizes the records and updates every
 // polygon's; UpdateFlowHeadsAround those of internal polygon p and its
 // neighbours.
-void UpdateFlowLevels(TModelState& S, int q);
-void UpdateFlowSalinities(TModelState& S, int q);
+// Inline: the time loop updates a polygon's record after every step.
+[[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);
+[[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int q);
 void UpdateFlowHeads(TModelState& S);
 void UpdateFlowHeadsAround(TModelState& S, int p);
 
@@ -85,5 +88,59 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p);
 // them from the step record.
 void MoveHeads(TModelState& S, int p);
 void MoveHeads(TModelState& S, int p, double Gnet, double Nq);
+
+// Saturated thickness of the aquifer: the whole aquifer, or down from the
+// water table where that has fallen into it; never below 0.
+inline double AquiferThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
+{
+    return std::max(0.0, std::min(Hw, l.AquiferTop) - l.BL);
+}
+
+// Saturated thickness of the transition zone that carries horizontal flow:
+// up to the water table but not above the surface; where a semi-confining
+// layer lies in it, only the part above that layer (the whole zone once water
+// stands on the surface). Never below 0.
+inline double TopLayerThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
+{
+    return std::max(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
+}
+
+// Head of the aquifer: the confined head where a semi-confining layer
+// covers it, the water table where the aquifer is phreatic or where the table
+// has fallen below the aquifer's top (the layer above is dry then).
+inline double AquiferHead(const TWaterBalanceState::TFlowLayers& l, double Hw, double Hq)
+{
+    return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
+}
+
+inline void UpdateFlowLevels(TModelState& S, int q)
+{
+    TWaterBalanceState& W = S.Water;
+    TWaterBalanceState::TFlowHead& head = W.Heads[q];
+    const double Hw = S.Hw[q];
+    head.Hw = Hw;
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon is phreatic; its thicknesses depend on the side.
+        head.Haq = Hw;
+        return;
+    }
+    const TWaterBalanceState::TFlowLayers& layers = W.Layers[q];
+    head.Haq = AquiferHead(layers, Hw, S.Hq[q]);
+    head.Dt = TopLayerThickness(layers, Hw);
+    head.Dq = AquiferThickness(layers, Hw);
+}
+
+inline void UpdateFlowSalinities(TModelState& S, int q)
+{
+    TWaterBalanceState::TFlowHead& head = S.Water.Heads[q];
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon sends its aquifer water through both layers.
+        head.TopSalt = head.AquiferSalt = S.Cqf[q];
+        return;
+    }
+    // The transition zone below the drains where the polygon has drains.
+    head.TopSalt = (S.Kd[q] == 1 ? S.Cxb[q] : S.Cxf[q]) * S.Flx[q];
+    head.AquiferSalt = S.Cqf[q] * S.Flq[q];
+}
 
 } // namespace varnelux

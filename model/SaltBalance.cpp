@@ -127,7 +127,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
                  r.IaA, r.IaB, r.SiU,
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     if (!m.BalanceSums.empty())
-        AddBalanceStep(st, ci);
+        AddBalanceStep(m, r, p, ci, c0A, c0B, c0U);
     const double below = gqo + gw + gd - gqi;
     if (dw < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
