@@ -110,10 +110,11 @@ void AddBalanceStep(TModelState& m, const TPolygonStep& r, int p, double ci, dou
     sum.SaltIrrigation += ci * (applied + r.LcEff);
     sum.SaltTopIn += r.SaltInTop;
     sum.SaltAquiferIn += r.SaltInAq;
-    sum.SaltTopOut += r.Gto * TransitionZoneSalinity(m, p) * r.Flx;
-    sum.SaltAquiferOut += r.Gqo * m.Cqf[p] * r.Flq;
+    // Lateral outflow leaves the transition zone below the drains where there are drains.
+    sum.SaltTopOut += r.Gto * (r.Kd == 1 ? r.Cxb : r.Cxf) * r.Flx;
+    sum.SaltAquiferOut += r.Gqo * r.Cqf * r.Flq;
     sum.SaltExternalIn += r.Qinf * r.Cinf;
-    sum.SaltExternalOut += r.Qout * m.Cqf[p];
+    sum.SaltExternalOut += r.Qout * r.Cqf;
     // The share of the soil salinity that the runoff takes, as the root zone's balance has it.
     const double fA = (c0A + 10.0) * 0.01, fB = (c0B + 10.0) * 0.01, fU = (c0U + 10.0) * 0.01;
     sum.SaltRunoff += soA * fA * c0A + soB * fB * c0B + soU * fU * c0U;

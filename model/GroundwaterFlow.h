@@ -61,6 +61,8 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // Inline: the time loop updates a polygon's record after every step.
 [[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);
 [[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int q);
+// The same for internal polygon p from its step record r, within the step.
+[[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r);
 void UpdateFlowHeads(TModelState& S);
 void UpdateFlowHeadsAround(TModelState& S, int p);
 
@@ -130,6 +132,15 @@ inline void UpdateFlowLevels(TModelState& S, int q)
     head.Dq = AquiferThickness(layers, Hw);
 }
 
+// The water an internal polygon sends through its transition zone comes from
+// below the drains where it has drains.
+inline void SetFlowSalinities(TWaterBalanceState::TFlowHead& head, bool drained, double cxb, double cxf,
+                              double flx, double cqf, double flq)
+{
+    head.TopSalt = (drained ? cxb : cxf) * flx;
+    head.AquiferSalt = cqf * flq;
+}
+
 inline void UpdateFlowSalinities(TModelState& S, int q)
 {
     TWaterBalanceState::TFlowHead& head = S.Water.Heads[q];
@@ -138,9 +149,12 @@ inline void UpdateFlowSalinities(TModelState& S, int q)
         head.TopSalt = head.AquiferSalt = S.Cqf[q];
         return;
     }
-    // The transition zone below the drains where the polygon has drains.
-    head.TopSalt = (S.Kd[q] == 1 ? S.Cxb[q] : S.Cxf[q]) * S.Flx[q];
-    head.AquiferSalt = S.Cqf[q] * S.Flq[q];
+    SetFlowSalinities(head, S.Kd[q] == 1, S.Cxb[q], S.Cxf[q], S.Flx[q], S.Cqf[q], S.Flq[q]);
+}
+
+inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r)
+{
+    SetFlowSalinities(S.Water.Heads[p], r.Kd == 1, r.Cxb, r.Cxf, r.Flx, r.Cqf, r.Flq);
 }
 
 } // namespace varnelux

@@ -111,9 +111,9 @@ struct TModelState {
 };
 
 // Loads the step record of internal polygon p, Steps[p], with the inputs of
-// season s and the terms the arrays hold (sizing Steps when needed), and
-// stores its terms back into the arrays (with IaA and IaB, which the step
-// sets to 0 for a land type that is absent). StoreHorizontalFlows stores
+// season s, the salt state and the terms the arrays hold (sizing Steps when
+// needed), and stores its salt state and terms back into the arrays (with IaA
+// and IaB, which the step sets to 0 for a land type that is absent). StoreHorizontalFlows stores
 // only Gti, Gto, Gqi, Gqo, SaltInTop and SaltInAq.
 TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p);
 void StorePolygonStep(TModelState& S, int s, int p);

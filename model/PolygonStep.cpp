@@ -56,6 +56,17 @@ TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p)
     r.Uc = S.Uc[p];
     r.PerArea = 1.0 / S.Area[p];
 
+    r.CrA = S.CrA[p];
+    r.CrB = S.CrB[p];
+    r.CrU = S.CrU[p];
+    r.Cstar = S.Cstar[p];
+    r.Cxa = S.Cxa[p];
+    r.Cxb = S.Cxb[p];
+    r.Cxf = S.Cxf[p];
+    r.Cqf = S.Cqf[p];
+    r.Zs = S.Zs[p];
+    r.Csw = S.Csw[s][p];
+
     const TWaterBalanceState& W = S.Water;
     r.U = S.U[s][p];
     r.EpAe = S.EpAe[s][p];
@@ -117,6 +128,16 @@ void StorePolygonStep(TModelState& S, int s, int p)
     const TPolygonStep& r = S.Steps[p];
     S.IaA[s][p] = r.IaA;
     S.IaB[s][p] = r.IaB;
+    S.CrA[p] = r.CrA;
+    S.CrB[p] = r.CrB;
+    S.CrU[p] = r.CrU;
+    S.Cstar[p] = r.Cstar;
+    S.Cxa[p] = r.Cxa;
+    S.Cxb[p] = r.Cxb;
+    S.Cxf[p] = r.Cxf;
+    S.Cqf[p] = r.Cqf;
+    S.Zs[p] = r.Zs;
+    S.Csw[s][p] = r.Csw;
 
     TWaterBalanceState& W = S.Water;
     S.U[s][p] = r.U;

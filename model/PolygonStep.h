@@ -5,7 +5,7 @@
 // each of which costs a load of its start before the load of the value, and
 // none of which the compiler may keep in a register across a store into
 // another; the season sums add the terms from it directly. When the season
-// ends the terms go back into the arrays of the model state, which the season
+// ends the terms and the salt state go back into the arrays of the model state, which the season
 // totals, the writers and the farmers' responses read, so that these hold
 // what the last step left, as they always have.
 #pragma once
@@ -30,6 +30,11 @@ struct TPolygonStep {
     double Qinf = 0, Qout = 0, Cinf = 0;
     double Ac = 0, Bc = 0, Uc = 0;          // permanent area fractions of the rotation key
     double PerArea = 0;                     // 1/Area (1/m²)
+
+    // ---- The salt state the step advances (dS/m; Zs in m·dS/m) -----------------
+    double CrA = 0, CrB = 0, CrU = 0, Cstar = 0;  // root zone by land class, rotated land
+    double Cxa = 0, Cxb = 0, Cxf = 0, Cqf = 0;    // transition zone, aquifer
+    double Zs = 0, Csw = 0;                       // salt and salinity of standing water
 
     // ---- The terms of the step (WaterBalanceState.h: the arrays of the same names)
     double U = 0;                           // 1 − A − B

@@ -36,16 +36,16 @@ double SaltTolerant(double dS, double c0)
 void NoRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
+    TPolygonStep& r = st.r;
     const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
     const auto a = UpdateReservoir(st.C0A, ClassChange(st, r.IaA, r.RrA, st.fA, st.C0A, r.SoAe, r.LrA), W, true);
     const auto b = UpdateReservoir(st.C0B, ClassChange(st, r.IaB, r.RrB, st.fB, st.C0B, r.SoBe, r.LrB), W, true);
     const auto u = UpdateReservoir(
         st.C0U, SaltTolerant(ClassChange(st, r.SiU, r.RrU, st.fU, st.C0U, r.SoUe, r.LrU), st.C0U), W, true);
-    m.CrA[p] = a.C;
-    m.CrB[p] = b.C;
-    m.CrU[p] = u.C;
+    r.CrA = a.C;
+    r.CrB = b.C;
+    r.CrU = u.C;
     st.SLr = (r.LrA * a.Mean * st.A + r.LrB * b.Mean * st.B + r.LrU * u.Mean * st.U) * r.Flr;
 }
 
@@ -62,14 +62,14 @@ struct TRotatedShares {
 void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
 {
     TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
+    TPolygonStep& r = st.r;
     const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
     const double soA = r.SoAe, soB = r.SoBe, soU = r.SoUe;
 
     // The rotated land starts from what it held at the end of the last step;
     // before it ever held anything it has the salinity of the U land.
-    const double c0 = m.Cstar[p] > 0.0 ? m.Cstar[p] : st.C0U;
+    const double c0 = r.Cstar > 0.0 ? r.Cstar : st.C0U;
     double meanStar = c0;
     const double n = shares.rotatedA + shares.rotatedB + shares.rotatedU;
     if (n >= Present) {
@@ -80,28 +80,28 @@ void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
                 + (r.LrA * shares.rotatedA + r.LrB * shares.rotatedB + r.LrU * shares.rotatedU) * r.Flr) * c0)
             / n;
         const auto star = UpdateReservoir(c0, dS, W, false);
-        m.Cstar[p] = star.C;
+        r.Cstar = star.C;
         meanStar = star.Mean;
     } else {
         // No land rotates in this season: the rotated land keeps its salinity.
-        m.Cstar[p] = c0;
+        r.Cstar = c0;
     }
 
     // A land type without a salinity of its own lies wholly in the rotated land.
     double meanA = meanStar, meanB = meanStar, meanU = meanStar;
     if (shares.ownA) {
         const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, r.RrA, st.fA, st.C0A, soA, r.LrA), W, false);
-        m.CrA[p] = a.C;
+        r.CrA = a.C;
         meanA = a.Mean;
     }
     if (shares.ownB) {
         const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, r.RrB, st.fB, st.C0B, soB, r.LrB), W, false);
-        m.CrB[p] = b.C;
+        r.CrB = b.C;
         meanB = b.Mean;
     }
     if (shares.ownU) {
         const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, r.RrU, st.fU, st.C0U, soU, r.LrU), W, false);
-        m.CrU[p] = u.C;
+        r.CrU = u.C;
         meanU = u.Mean;
     }
     st.SLr = (r.LrA * meanA * st.A + r.LrB * meanB * st.B + r.LrU * meanU * st.U
@@ -123,7 +123,7 @@ struct TPermanentPair {
 [[gnu::always_inline]] inline void OnePermanent(TSaltStep& st, const TPermanentPair& k)
 {
     TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
+    TPolygonStep& r = st.r;
     const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
     const double flx = r.Flx, flr = r.Flr;
@@ -157,14 +157,14 @@ struct TPermanentPair {
 void FullRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
+    TPolygonStep& r = st.r;
     const int p = st.p;
     const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
     const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
     const double dS = sumIn * st.Ci + r.RrT * r.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
                       - r.LrT * r.Flr * st.C0A;
     const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
-    m.CrA[p] = a.C;
+    r.CrA = a.C;
     st.SLr = r.Flr * r.LrT * a.Mean;
 }
 
@@ -172,24 +172,22 @@ void FullRotation(TSaltStep& st)
 
 void RootZoneSalt(TSaltStep& st)
 {
-    TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
-    const int p = st.p;
+    TPolygonStep& r = st.r;
     const double dA = st.A - r.Ac, dB = st.B - r.Bc, dU = st.U - r.Uc;
     switch (r.Kr) {
     case 0:
         NoRotation(st);
         break;
     case 1:
-        OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
+        OnePermanent(st, {r.CrU, r.CrA, st.C0U, st.C0A, st.fU, st.fA,
                           st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
         break;
     case 2:
-        OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
+        OnePermanent(st, {r.CrA, r.CrB, st.C0A, st.C0B, st.fA, st.fB,
                           st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
         break;
     case 3:
-        OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
+        OnePermanent(st, {r.CrB, r.CrA, st.C0B, st.C0A, st.fB, st.fA,
                           st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
         break;
     case 5:

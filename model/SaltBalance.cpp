@@ -14,11 +14,9 @@ namespace {
 // land receives in this step.
 void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 {
-    TModelState& m = st.m;
-    const TPolygonStep& r = st.r;
-    const int s = st.s, p = st.p;
-    double& csw = m.Csw[s][p];
-    m.Zs[p] = 0.0;
+    TPolygonStep& r = st.r;
+    double& csw = r.Csw;
+    r.Zs = 0.0;
     if (r.Dw < 0.0) {
         const double applied = st.A * r.IaA + st.B * r.IaB;
         const double salt = applied * st.Ci - below * r.Flr * avCr + (st.SiUe - r.SoUe) * avCr
@@ -28,7 +26,7 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
         c = std::clamp(c, 0.0, 100.0);
         st.Ci = std::max(st.Ci, c);
         csw = c;
-        m.Zs[p] = -r.Dw * c;
+        r.Zs = -r.Dw * c;
     } else if (r.Dw > 0.0 && r.Dws < 0.0) {
         st.Ci = csw;
         csw = 0.0;
@@ -37,20 +35,15 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 
 } // namespace
 
-double TransitionZoneSalinity(const TModelState& m, int p)
-{
-    return m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
-}
-
 double SalinityOf(double salt, double water, double minWater, double fallback)
 {
     return water > minWater ? salt / water : fallback;
 }
 
-double StepStartSalinityOfU(const TModelState& m, int p)
+double StepStartSalinityOfU(double crA, double crB, double crU)
 {
     // U land almost free of salt starts with the salinity of the irrigated land.
-    return m.CrU[p] < 0.1 ? std::max(m.CrA[p], m.CrB[p]) : m.CrU[p];
+    return crU < 0.1 ? std::max(crA, crB) : crU;
 }
 
 void StartRotatedLand(TModelState& m)
@@ -59,7 +52,7 @@ void StartRotatedLand(TModelState& m)
         const int kr = m.Kr[p];
         const bool rotatedLand = kr == 5 || kr == 6 || kr == 7 || kr == 10;
         if (rotatedLand && m.Cstar[p] <= 0.0)
-            m.Cstar[p] = StepStartSalinityOfU(m, p);
+            m.Cstar[p] = StepStartSalinityOfU(m.CrA[p], m.CrB[p], m.CrU[p]);
     }
 }
 
@@ -80,19 +73,19 @@ void PrepareSaltBalance(TModelState& m)
 
 void SaltBalance(TModelState& m, int s, int p)
 {
-    SaltBalance(m, LoadPolygonStep(m, s, p), s, p);
+    SaltBalance(m, LoadPolygonStep(m, s, p), p);
     StorePolygonStep(m, s, p);
 }
 
-void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
+void SaltBalance(TModelState& m, TPolygonStep& r, int p)
 {
-    m.CrU[p] = StepStartSalinityOfU(m, p);
+    r.CrU = StepStartSalinityOfU(r.CrA, r.CrB, r.CrU);
 
     // The polygon's values that this routine reads more than once, taken
     // into locals before anything of the step is written: none of them
     // changes before the zone balances below.
     const bool drained = r.Kd == 1;
-    const double flx = r.Flx, flq = r.Flq, cqf = m.Cqf[p];
+    const double flx = r.Flx, flq = r.Flq, cqf = r.Cqf;
     const double ga = r.Ga, gb = r.Gb, gd = r.Gd;
     const double gqi = r.Gqi, gqo = r.Gqo, leak = r.L, dw = r.Dw;
     // Salinity of the drain water from above and below drain level, as the
@@ -106,8 +99,8 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
     const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
-    const double cxa = m.Cxa[p], cxb = m.Cxb[p];
-    const double cx = drained ? cxb : m.Cxf[p];
+    const double cxa = r.Cxa, cxb = r.Cxb;
+    const double cx = drained ? cxb : r.Cxf;
     r.Cti = SalinityOf(r.SaltInTop + up * flq * cqf, r.Gti + up, 0.0, cx);
     r.Cqi = SalinityOf(r.SaltInAq + down * flx * cx, gqi + down, 0.0, cqf);
 
@@ -121,8 +114,8 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
     if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
         ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
 
-    const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
-    TSaltStep st{m, r, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
+    const double c0A = r.CrA, c0B = r.CrB, c0U = r.CrU;
+    TSaltStep st{m, r, p, A, B, U, ci, drained ? cxa : r.Cxf,
                  // IaA and IaB already hold the re-used and the well water.
                  r.IaA, r.IaB, r.SiU,
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
@@ -134,7 +127,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int s, int p)
 
     // Standing water meets the root zone of this season's land under key 0,
     // elsewhere the polygon's average.
-    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
+    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB, r.CrU, r.Cstar);
     SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 

@@ -66,12 +66,12 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
     // Default salinities of the water moved in the step, which the time loop
     // and the salt balance refine: canal water, the aquifer's, and that of the
     // transition zone (below the drains where there are drains).
-    const double Cx = r.Kd == 1 ? S.Cxb[p] : S.Cxf[p];
+    const double Cx = r.Kd == 1 ? r.Cxb : r.Cxf;
     r.Ci = r.Cic;
     r.Cti = Cx;
-    r.Cqi = S.Cqf[p];
+    r.Cqi = r.Cqf;
     r.Cd = Cx;
-    r.Cw = S.Cqf[p];
+    r.Cw = r.Cqf;
 
     double Dw = r.SL - S.Hw[p];
     r.Dws = Dw;
@@ -143,9 +143,9 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
 
 void SeasonSetup(const TModelState& S, TPolygonStep& r, int p)
 {
-    r.EpAe = SalinityReduced(r.EpA0, S.CrA[p], 16.0);
-    r.EpBe = SalinityReduced(r.EpB0, S.CrB[p], 16.0);
-    r.EpUe = SalinityReduced(r.EpU0, S.CrU[p], 25.0);
+    r.EpAe = SalinityReduced(r.EpA0, r.CrA, 16.0);
+    r.EpBe = SalinityReduced(r.EpB0, r.CrB, 16.0);
+    r.EpUe = SalinityReduced(r.EpU0, r.CrU, 25.0);
     WaterBalance(S, r, p, 1.0);
 }
 

@@ -265,8 +265,8 @@ void TTimeLoop::Step(int y, int s, int p)
         data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
     }
     NetFlow(st_, r, p);
-    SaltBalance(st_, r, s, p);
-    UpdateFlowSalinities(st_, p);
+    SaltBalance(st_, r, p);
+    UpdateFlowSalinities(st_, p, r);
     AddStepToSums(st_, r, p);
 }
 
