@@ -1,181 +1,126 @@
 // Loading a polygon's step record from the model's arrays and storing its
-// terms back.
+// salt state and terms back: one table per kind of array, read in one
+// direction by the load and in the other by the store.
 #include "model/ModelState.h"
+
+#include <cstddef>
+#include <type_traits>
 
 namespace varnelux {
 
-TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p)
+namespace {
+
+template <typename TArray, typename TOwner>
+struct TField {
+    TArray TOwner::* Array;
+    double TPolygonStep::* Value;
+};
+using TSeasonField = TField<TSeasonArray, TModelState>;                 // [s][p]
+using TPolyField = TField<TPolyArray, TModelState>;                     // [p]
+using TWaterSeasonField = TField<TSeasonArray, TWaterBalanceState>;     // [s][p]
+using TWaterField = TField<TPolyArray, TWaterBalanceState>;             // [p]
+
+using S = TModelState;
+using W = TWaterBalanceState;
+using R = TPolygonStep;
+
+// Loaded only: the season's inputs and the polygon's constants.
+constexpr TSeasonField SeasonInputs[] = {
+    {&S::A, &R::A}, {&S::B, &R::B}, {&S::Pp, &R::Pp}, {&S::SiU, &R::SiU}, {&S::SoA, &R::SoA},
+    {&S::SoB, &R::SoB}, {&S::SoU, &R::SoU}, {&S::EpA0, &R::EpA0}, {&S::EpB0, &R::EpB0},
+    {&S::EpU0, &R::EpU0}, {&S::FsA, &R::FsA}, {&S::FsB, &R::FsB}, {&S::FsU, &R::FsU}, {&S::Lc, &R::Lc},
+    {&S::Frd, &R::Frd}, {&S::Cic, &R::Cic}, {&S::It, &R::It}, {&S::Is, &R::Is}, {&S::Io, &R::Io},
+    {&S::Gu, &R::Gu}, {&S::Gw, &R::Gw}, {&S::Fw, &R::Fw},
+};
+constexpr TPolyField PolygonConstants[] = {
+    {&S::SL, &R::SL}, {&S::Dr, &R::Dr}, {&S::Dx, &R::Dx}, {&S::Dd, &R::Dd}, {&S::Dc, &R::Dc},
+    {&S::QH1, &R::QH1}, {&S::QH2, &R::QH2}, {&S::Kvert, &R::Kvert}, {&S::Dtop, &R::Dtop},
+    {&S::Flr, &R::Flr}, {&S::Flx, &R::Flx}, {&S::Flq, &R::Flq}, {&S::Qinf, &R::Qinf},
+    {&S::Qout, &R::Qout}, {&S::Cinf, &R::Cinf}, {&S::Ac, &R::Ac}, {&S::Bc, &R::Bc}, {&S::Uc, &R::Uc},
+};
+
+// Loaded and stored back: what the step changes.
+constexpr TSeasonField SeasonValues[] = {
+    {&S::IaA, &R::IaA}, {&S::IaB, &R::IaB}, {&S::Csw, &R::Csw}, {&S::U, &R::U},
+    {&S::EpAe, &R::EpAe}, {&S::EpBe, &R::EpBe}, {&S::EpUe, &R::EpUe}, {&S::EpA, &R::EpA},
+    {&S::EpB, &R::EpB}, {&S::EpU, &R::EpU},
+};
+constexpr TPolyField PolygonValues[] = {
+    {&S::CrA, &R::CrA}, {&S::CrB, &R::CrB}, {&S::CrU, &R::CrU}, {&S::Cstar, &R::Cstar},
+    {&S::Cxa, &R::Cxa}, {&S::Cxb, &R::Cxb}, {&S::Cxf, &R::Cxf}, {&S::Cqf, &R::Cqf}, {&S::Zs, &R::Zs},
+    {&S::Gnet, &R::Gnet},
+};
+constexpr TWaterSeasonField WaterSeasonTerms[] = {
+    {&W::SoAe, &R::SoAe}, {&W::SoBe, &R::SoBe}, {&W::SoUe, &R::SoUe},
+};
+constexpr TWaterField WaterTerms[] = {
+    {&W::Dw, &R::Dw}, {&W::Dws, &R::Dws}, {&W::fc, &R::fc}, {&W::RrA, &R::RrA}, {&W::RrB, &R::RrB},
+    {&W::RrU, &R::RrU}, {&W::RrT, &R::RrT}, {&W::LrA, &R::LrA}, {&W::LrB, &R::LrB},
+    {&W::LrU, &R::LrU}, {&W::LrT, &R::LrT}, {&W::LcEff, &R::LcEff}, {&W::Ga, &R::Ga},
+    {&W::Gb, &R::Gb}, {&W::Gd, &R::Gd}, {&W::Qv, &R::Qv}, {&W::Mu, &R::Mu}, {&W::L, &R::L},
+    {&W::Nq, &R::Nq}, {&W::Ci, &R::Ci}, {&W::Cti, &R::Cti}, {&W::Cqi, &R::Cqi}, {&W::Cd, &R::Cd},
+    {&W::Cw, &R::Cw},
+};
+constexpr TWaterField HorizontalFlowTerms[] = {
+    {&W::Gti, &R::Gti}, {&W::Gto, &R::Gto}, {&W::Gqi, &R::Gqi}, {&W::Gqo, &R::Gqo},
+    {&W::SaltInTop, &R::SaltInTop}, {&W::SaltInAq, &R::SaltInAq},
+};
+
+template <typename TArray, typename TOwner, std::size_t N>
+void Load(const TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], TPolygonStep& r)
 {
-    if (S.Steps.size() <= static_cast<size_t>(p))
-        S.Steps.resize(static_cast<size_t>(S.NrOfIntPoly) + 1);
-    TPolygonStep& r = S.Steps[p];
-    r.A = S.A[s][p];
-    r.B = S.B[s][p];
-    r.Pp = S.Pp[s][p];
-    r.IaA = S.IaA[s][p];
-    r.IaB = S.IaB[s][p];
-    r.SiU = S.SiU[s][p];
-    r.SoA = S.SoA[s][p];
-    r.SoB = S.SoB[s][p];
-    r.SoU = S.SoU[s][p];
-    r.EpA0 = S.EpA0[s][p];
-    r.EpB0 = S.EpB0[s][p];
-    r.EpU0 = S.EpU0[s][p];
-    r.FsA = S.FsA[s][p];
-    r.FsB = S.FsB[s][p];
-    r.FsU = S.FsU[s][p];
-    r.Lc = S.Lc[s][p];
-    r.Frd = S.Frd[s][p];
-    r.Cic = S.Cic[s][p];
-    r.It = S.It[s][p];
-    r.Is = S.Is[s][p];
-    r.Io = S.Io[s][p];
-    r.Gu = S.Gu[s][p];
-    r.Gw = S.Gw[s][p];
-    r.Fw = S.Fw[s][p];
+    for (const auto& f : fields) {
+        if constexpr (std::is_same_v<TArray, TSeasonArray>)
+            r.*f.Value = (owner.*f.Array)[s][p];
+        else
+            r.*f.Value = (owner.*f.Array)[p];
+    }
+}
 
-    r.Kd = S.Kd[p];
-    r.Kr = S.Kr[p];
-    r.SL = S.SL[p];
-    r.Dr = S.Dr[p];
-    r.Dx = S.Dx[p];
-    r.Dd = S.Dd[p];
-    r.Dc = S.Dc[p];
-    r.QH1 = S.QH1[p];
-    r.QH2 = S.QH2[p];
-    r.Kvert = S.Kvert[p];
-    r.Dtop = S.Dtop[p];
-    r.Flr = S.Flr[p];
-    r.Flx = S.Flx[p];
-    r.Flq = S.Flq[p];
-    r.Qinf = S.Qinf[p];
-    r.Qout = S.Qout[p];
-    r.Cinf = S.Cinf[p];
-    r.Ac = S.Ac[p];
-    r.Bc = S.Bc[p];
-    r.Uc = S.Uc[p];
-    r.PerArea = 1.0 / S.Area[p];
+template <typename TArray, typename TOwner, std::size_t N>
+void Store(TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], const TPolygonStep& r)
+{
+    for (const auto& f : fields) {
+        if constexpr (std::is_same_v<TArray, TSeasonArray>)
+            (owner.*f.Array)[s][p] = r.*f.Value;
+        else
+            (owner.*f.Array)[p] = r.*f.Value;
+    }
+}
 
-    r.CrA = S.CrA[p];
-    r.CrB = S.CrB[p];
-    r.CrU = S.CrU[p];
-    r.Cstar = S.Cstar[p];
-    r.Cxa = S.Cxa[p];
-    r.Cxb = S.Cxb[p];
-    r.Cxf = S.Cxf[p];
-    r.Cqf = S.Cqf[p];
-    r.Zs = S.Zs[p];
-    r.Csw = S.Csw[s][p];
+} // namespace
 
-    const TWaterBalanceState& W = S.Water;
-    r.U = S.U[s][p];
-    r.EpAe = S.EpAe[s][p];
-    r.EpBe = S.EpBe[s][p];
-    r.EpUe = S.EpUe[s][p];
-    r.EpA = S.EpA[s][p];
-    r.EpB = S.EpB[s][p];
-    r.EpU = S.EpU[s][p];
-    r.SoAe = W.SoAe[s][p];
-    r.SoBe = W.SoBe[s][p];
-    r.SoUe = W.SoUe[s][p];
-    r.Dw = W.Dw[p];
-    r.Dws = W.Dws[p];
-    r.fc = W.fc[p];
-    r.RrA = W.RrA[p];
-    r.RrB = W.RrB[p];
-    r.RrU = W.RrU[p];
-    r.RrT = W.RrT[p];
-    r.LrA = W.LrA[p];
-    r.LrB = W.LrB[p];
-    r.LrU = W.LrU[p];
-    r.LrT = W.LrT[p];
-    r.LcEff = W.LcEff[p];
-    r.Ga = W.Ga[p];
-    r.Gb = W.Gb[p];
-    r.Gd = W.Gd[p];
-    r.Qv = W.Qv[p];
-    r.Gti = W.Gti[p];
-    r.Gto = W.Gto[p];
-    r.Gqi = W.Gqi[p];
-    r.Gqo = W.Gqo[p];
-    r.SaltInTop = W.SaltInTop[p];
-    r.SaltInAq = W.SaltInAq[p];
-    r.Mu = W.Mu[p];
-    r.L = W.L[p];
-    r.Nq = W.Nq[p];
-    r.Gnet = S.Gnet[p];
-    r.Ci = W.Ci[p];
-    r.Cti = W.Cti[p];
-    r.Cqi = W.Cqi[p];
-    r.Cd = W.Cd[p];
-    r.Cw = W.Cw[p];
+TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
+{
+    if (state.Steps.size() <= static_cast<size_t>(p))
+        state.Steps.resize(static_cast<size_t>(state.NrOfIntPoly) + 1);
+    TPolygonStep& r = state.Steps[p];
+    Load(state, s, p, SeasonInputs, r);
+    Load(state, s, p, PolygonConstants, r);
+    r.Kd = state.Kd[p];
+    r.Kr = state.Kr[p];
+    r.PerArea = 1.0 / state.Area[p];
+    Load(state, s, p, SeasonValues, r);
+    Load(state, s, p, PolygonValues, r);
+    Load(state.Water, s, p, WaterSeasonTerms, r);
+    Load(state.Water, s, p, WaterTerms, r);
+    Load(state.Water, s, p, HorizontalFlowTerms, r);
     return r;
 }
 
-void StoreHorizontalFlows(TModelState& S, int p, const TPolygonStep& r)
+void StoreHorizontalFlows(TModelState& state, int p, const TPolygonStep& r)
 {
-    TWaterBalanceState& W = S.Water;
-    W.Gti[p] = r.Gti;
-    W.Gto[p] = r.Gto;
-    W.Gqi[p] = r.Gqi;
-    W.Gqo[p] = r.Gqo;
-    W.SaltInTop[p] = r.SaltInTop;
-    W.SaltInAq[p] = r.SaltInAq;
+    Store(state.Water, 0, p, HorizontalFlowTerms, r);
 }
 
-void StorePolygonStep(TModelState& S, int s, int p)
+void StorePolygonStep(TModelState& state, int s, int p)
 {
-    const TPolygonStep& r = S.Steps[p];
-    S.IaA[s][p] = r.IaA;
-    S.IaB[s][p] = r.IaB;
-    S.CrA[p] = r.CrA;
-    S.CrB[p] = r.CrB;
-    S.CrU[p] = r.CrU;
-    S.Cstar[p] = r.Cstar;
-    S.Cxa[p] = r.Cxa;
-    S.Cxb[p] = r.Cxb;
-    S.Cxf[p] = r.Cxf;
-    S.Cqf[p] = r.Cqf;
-    S.Zs[p] = r.Zs;
-    S.Csw[s][p] = r.Csw;
-
-    TWaterBalanceState& W = S.Water;
-    S.U[s][p] = r.U;
-    S.EpAe[s][p] = r.EpAe;
-    S.EpBe[s][p] = r.EpBe;
-    S.EpUe[s][p] = r.EpUe;
-    S.EpA[s][p] = r.EpA;
-    S.EpB[s][p] = r.EpB;
-    S.EpU[s][p] = r.EpU;
-    W.SoAe[s][p] = r.SoAe;
-    W.SoBe[s][p] = r.SoBe;
-    W.SoUe[s][p] = r.SoUe;
-    W.Dw[p] = r.Dw;
-    W.Dws[p] = r.Dws;
-    W.fc[p] = r.fc;
-    W.RrA[p] = r.RrA;
-    W.RrB[p] = r.RrB;
-    W.RrU[p] = r.RrU;
-    W.RrT[p] = r.RrT;
-    W.LrA[p] = r.LrA;
-    W.LrB[p] = r.LrB;
-    W.LrU[p] = r.LrU;
-    W.LrT[p] = r.LrT;
-    W.LcEff[p] = r.LcEff;
-    W.Ga[p] = r.Ga;
-    W.Gb[p] = r.Gb;
-    W.Gd[p] = r.Gd;
-    W.Qv[p] = r.Qv;
-    StoreHorizontalFlows(S, p, r);
-    W.Mu[p] = r.Mu;
-    W.L[p] = r.L;
-    W.Nq[p] = r.Nq;
-    S.Gnet[p] = r.Gnet;
-    W.Ci[p] = r.Ci;
-    W.Cti[p] = r.Cti;
-    W.Cqi[p] = r.Cqi;
-    W.Cd[p] = r.Cd;
-    W.Cw[p] = r.Cw;
+    const TPolygonStep& r = state.Steps[p];
+    Store(state, s, p, SeasonValues, r);
+    Store(state, s, p, PolygonValues, r);
+    Store(state.Water, s, p, WaterSeasonTerms, r);
+    Store(state.Water, s, p, WaterTerms, r);
+    StoreHorizontalFlows(state, p, r);
 }
 
 } // namespace varnelux
