@@ -59,7 +59,9 @@ struct TRotatedShares {
     double leachedA, leachedB, leachedU;
 };
 
-void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
+// Inline at its one call: a call would make the salt step keep its working
+// values in memory for every key.
+[[gnu::always_inline]] inline void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
 {
     TModelState& m = st.m;
     TPolygonStep& r = st.r;
@@ -174,40 +176,42 @@ void RootZoneSalt(TSaltStep& st)
 {
     TPolygonStep& r = st.r;
     const double dA = st.A - r.Ac, dB = st.B - r.Bc, dU = st.U - r.Uc;
+    TRotatedShares shares;
     switch (r.Kr) {
     case 0:
         NoRotation(st);
-        break;
+        return;
     case 1:
         OnePermanent(st, {r.CrU, r.CrA, st.C0U, st.C0A, st.fU, st.fA,
                           st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
-        break;
+        return;
     case 2:
         OnePermanent(st, {r.CrA, r.CrB, st.C0A, st.C0B, st.fA, st.fB,
                           st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
-        break;
+        return;
     case 3:
         OnePermanent(st, {r.CrB, r.CrA, st.C0B, st.C0A, st.fB, st.fA,
                           st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
-        break;
+        return;
     case 5:
-        PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});
+        shares = {true, true, false, dA, dB, st.U, dA, dB, 0.0};
         break;
     case 6:
-        PartlyPermanent(st, {true, false, true, dA, st.B, dU, dA, 0.0, dU});
+        shares = {true, false, true, dA, st.B, dU, dA, 0.0, dU};
         break;
     case 7:
-        PartlyPermanent(st, {false, true, true, st.A, dB, dU, 0.0, dB, dU});
+        shares = {false, true, true, st.A, dB, dU, 0.0, dB, dU};
         break;
     case 10:
         // The rotated land also holds the share 1 − dA − dB − dU, which
         // behaves as U land.
-        PartlyPermanent(st, {true, true, true, dA, dB, 1.0 - dA - dB, dA, dB, dU});
+        shares = {true, true, true, dA, dB, 1.0 - dA - dB, dA, dB, dU};
         break;
     default: // 4
         FullRotation(st);
-        break;
+        return;
     }
+    PartlyPermanent(st, shares);
 }
 
 } // namespace varnelux
