@@ -8,6 +8,7 @@
 #include "input/qt/UPolygonalInput.h"
 #include "input/qt/USeasonalInput.h"
 #include "network/qt/UNetworkForm.h"
+#include "output/BalanceLines.h"
 #include "output/qt/UExampleForm.h"
 #include "output/qt/UFarmForm.h"
 #include "output/qt/UGraphicsTab.h"
@@ -24,6 +25,7 @@
 #include "ui/Picture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -372,6 +374,8 @@ ui::TFileDialogSpec TMainForm::DialogSpec(TDialogKind kind) const
         {TDialogKind::GraphSave, "Save picture", "Image files (*.bmp)", "bmp"},
         {TDialogKind::GroupOpen, "Open group file", "Text files (*.prn)", "prn"},
         {TDialogKind::GroupSave, "Save group file", "Text files (*.prn)", "prn"},
+        {TDialogKind::CsvExport, "Export CSV table", "CSV tables (*.csv)", "csv"},
+        {TDialogKind::GeoJsonExport, "Export GeoJSON layer", "GeoJSON layers (*.geojson)", "geojson"},
     };
     ui::TFileDialogSpec spec;
     spec.Folder = DialogFolder;
@@ -759,14 +763,24 @@ void TMainForm::RunInWindow()
     // can be read.
     ShowWait(true);
     emit RunStarting();
+    TRunOptions options;
+    options.Balance = GeneralInput->Balance_CheckBox->isChecked();
     TRunOutcome outcome;
+    TBalanceSummary balance;
     bool inputChanges = false;
     for (;;) {
-        outcome = RunCalculation(DataMod, Model);
+        outcome = RunCalculation(DataMod, Model, options);
+        balance.Merge(outcome.Balance);
         inputChanges = outcome.InputChangesWanted;
         if (outcome.Result != TRunResult::Completed || !outcome.SeriesGoesOn || inputChanges)
             break;
         ShowWait(true);
+    }
+    if (options.Balance && outcome.Result == TRunResult::Completed) {
+        QString text = "The water and salt balance is written to " + Q(outcome.BalanceFileName) + ".";
+        for (const std::string& line : BalanceSummaryLines(balance))
+            text += "\n" + Q(line);
+        Message(text);
     }
     Progress_Bar->hide();
     running_ = false;

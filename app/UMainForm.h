@@ -83,7 +83,9 @@ namespace varnelux::app {
 class TCloseForm;
 
 // The file dialogs of the main window; all open in DialogFolder.
-enum class TDialogKind { InputOpen, InputSave, OutputOpen, GraphOpen, GraphSave, GroupOpen, GroupSave };
+enum class TDialogKind {
+    InputOpen, InputSave, OutputOpen, GraphOpen, GraphSave, GroupOpen, GroupSave, CsvExport, GeoJsonExport
+};
 
 // Which list the symbols window shows.
 enum class TSymbolList { Input, Output, KrHelp };

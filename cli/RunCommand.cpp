@@ -1,12 +1,12 @@
 #include "cli/RunCommand.h"
 
-#include "cli/BalanceLines.h"
 #include "cli/ExitCodes.h"
 #include "cli/Files.h"
 #include "cli/ResultTable.h"
 #include "data/UInputData.h"
 #include "model/ModelState.h"
 #include "model/RunCalculation.h"
+#include "output/BalanceLines.h"
 
 #include <unistd.h>
 
@@ -190,7 +190,7 @@ int RunCommand(const TCommandLine& line, const fs::path& startFolder, std::ostre
         out << "\n";
         PrintResultFiles(outcome.OutputFileName, out);
         if (line.Balance) {
-            out << "\nBalance file: " << BalanceFileName(input).string() << "\n";
+            out << "\nBalance file: " << outcome.BalanceFileName << "\n";
             for (const std::string& text : BalanceSummaryLines(balance))
                 out << text << "\n";
         }

@@ -1,8 +1,8 @@
 #include "cli/RunManyCommand.h"
 
-#include "cli/BalanceLines.h"
 #include "cli/ExitCodes.h"
 #include "model/RunMany.h"
+#include "output/BalanceLines.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,5 +1,7 @@
 #include "data/NumText.h"
 
+#include "data/FastDecimal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +41,8 @@ std::optional<double> ParseReal(std::string_view text)
     if (text.empty() || text.front() == '+')
         return std::nullopt;
     double value = 0;
+    if (ParseDecimalQuickly(text, value))
+        return value;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
                                      std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
@@ -115,11 +119,9 @@ namespace varnelux {
 
 std::string FormatGeneral(double value, int digits)
 {
-    if (value == 0.0)
-        return "0";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return std::string(buffer, result.ptr);
+    std::string text;
+    AppendGeneral(text, value, digits);
+    return text;
 }
 
 } // namespace varnelux

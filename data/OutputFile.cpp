@@ -1,5 +1,6 @@
 #include "data/OutputFile.h"
 
+#include "data/FastDecimal.h"
 #include "data/NumText.h"
 #include "data/TextFile.h"
 
@@ -46,6 +47,20 @@ std::string_view WordAfter(std::string_view line, std::string_view key)
     return rest.substr(0, rest.find(' '));
 }
 
+// Whether a label field reads "NAME=", blanks anywhere aside.
+bool LabelReads(std::string_view label, std::string_view name)
+{
+    size_t k = 0;
+    for (char c : label) {
+        if (c == ' ')
+            continue;
+        if (k > name.size() || c != (k < name.size() ? name[k] : '='))
+            return false;
+        ++k;
+    }
+    return k == name.size() + 1;
+}
+
 [[noreturn]] void FailAt(const std::string& file, int line, const std::string& message)
 {
     throw TFileError("File " + file + ", line " + std::to_string(line) + ": " + message);
@@ -87,6 +102,9 @@ std::optional<double> ParseResultField(std::string_view field, bool& ok)
         ok = false;
         return std::nullopt;
     }
+    double quick = 0;
+    if (ParseDecimalQuickly(field, quick, true))
+        return quick;
     size_t n = 0;
     for (char c : field)
         text[n++] = c == ',' ? '.' : c;
@@ -131,11 +149,7 @@ TOutputRecord ParseOutputBlock(const std::array<std::string_view, OutputBlockLin
             const int symbol = data.First + j;
             const size_t at = static_cast<size_t>(j) * 20;
             std::string_view label = at < line.size() ? line.substr(at, 8) : std::string_view();
-            std::string compact;
-            for (char c : label)
-                if (c != ' ')
-                    compact += c;
-            if (compact != std::string(OutputSymbolName(symbol)) + "=")
+            if (!LabelReads(label, OutputSymbolName(symbol)))
                 FailAt(fileName, lineNumber,
                        "the label of " + std::string(OutputSymbolName(symbol)) +
                            " should stand in characters " + std::to_string(at + 1) + " … " +
@@ -237,30 +251,37 @@ TOutputFile TOutputFile::Open(const std::filesystem::path& path, const TFrontEnd
     };
 
     // Large chunks; a line cut by a chunk's end is carried into the next.
+    // The buffer is not cleared before a read fills it.
     constexpr size_t Chunk = 1 << 22;
-    std::string buffer;
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0, kept = 0;
     std::uint64_t base = 0; // file position of buffer[0]
     for (;;) {
-        const size_t kept = buffer.size();
-        buffer.resize(kept + Chunk);
-        const size_t got = std::fread(buffer.data() + kept, 1, Chunk, in.get());
-        buffer.resize(kept + got);
+        if (kept + Chunk > capacity) {
+            std::unique_ptr<char[]> larger(new char[kept + Chunk]);
+            std::copy(buffer.get(), buffer.get() + kept, larger.get());
+            buffer = std::move(larger);
+            capacity = kept + Chunk;
+        }
+        char* data = buffer.get();
+        const size_t got = std::fread(data + kept, 1, Chunk, in.get());
+        const size_t size = kept + got;
         if (std::ferror(in.get()))
             throw TFileError("The file \"" + name +
                              "\" could not be opened. It may be damaged or in use by another program.");
-        const char* data = buffer.data();
         size_t pos = 0;
-        while (const void* found = std::memchr(data + pos, '\n', buffer.size() - pos)) {
+        while (const void* found = std::memchr(data + pos, '\n', size - pos)) {
             const size_t end = static_cast<size_t>(static_cast<const char*>(found) - data);
             handle(std::string_view(data + pos, end - pos), base + pos);
             pos = end + 1;
         }
         if (got == 0) {
-            if (pos < buffer.size())
-                handle(std::string_view(data + pos, buffer.size() - pos), base + pos);
+            if (pos < size)
+                handle(std::string_view(data + pos, size - pos), base + pos);
             break;
         }
-        buffer.erase(0, pos);
+        std::copy(data + pos, data + size, data);
+        kept = size - pos;
         base += pos;
     }
     in.reset();
@@ -365,15 +386,18 @@ void TOutputFile::CheckUnchanged() const
                          " has changed since it was opened; open it again to see its present results.");
 }
 
-std::string TOutputFile::ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to) const
+std::string_view TOutputFile::ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to,
+                                        std::unique_ptr<char[]>& storage) const
 {
-    std::string text(static_cast<size_t>(to - from), '\0');
+    // Not cleared first: the read fills it, and a whole season is megabytes.
+    const size_t size = static_cast<size_t>(to - from);
+    storage.reset(new char[size]);
     in.seekg(static_cast<std::streamoff>(from));
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    in.read(storage.get(), static_cast<std::streamsize>(size));
     if (!in)
         throw TFileError("The file \"" + path_.string() +
                          "\" could not be opened. It may be damaged or in use by another program.");
-    return text;
+    return {storage.get(), size};
 }
 
 std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& blockIndices) const
@@ -387,6 +411,7 @@ std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& bloc
               [&](size_t a, size_t b) { return blockIndices[a] < blockIndices[b]; });
     const std::string name = path_.string();
     std::ifstream in(path_, std::ios::binary);
+    std::unique_ptr<char[]> storage;
     // Runs of neighbouring blocks are read in one piece.
     for (size_t i = 0; i < order.size();) {
         size_t j = i + 1;
@@ -399,9 +424,8 @@ std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& bloc
         const std::uint64_t end = lastBlock + 1 < static_cast<int>(blocks_.size())
                                       ? blocks_[static_cast<size_t>(lastBlock + 1)].Offset
                                       : blocksEnd_;
-        const std::string text = ReadRange(in, blocks_[static_cast<size_t>(firstBlock)].Offset, end);
-        std::string_view rest(text);
-        TOutputRecord parsed;
+        std::string_view rest = ReadRange(in, blocks_[static_cast<size_t>(firstBlock)].Offset, end, storage);
+        size_t next = i;
         for (int b = firstBlock; b <= lastBlock; ++b) {
             std::array<std::string_view, OutputBlockLines> lines;
             for (std::string_view& line : lines) {
@@ -411,10 +435,16 @@ std::vector<TOutputRecord> TOutputFile::ReadRecords(const std::vector<int>& bloc
                     line.remove_suffix(1);
                 rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
             }
-            parsed = ParseOutputBlock(lines, name, blocks_[static_cast<size_t>(b)].Line);
-            for (size_t k = i; k < j; ++k)
-                if (blockIndices[order[k]] == b)
-                    records[order[k]] = parsed;
+            // The blocks asked for in this run, in file order: every place
+            // that asked for block b gets it.
+            const size_t first = next;
+            while (next < j && blockIndices[order[next]] == b)
+                ++next;
+            if (next == first)
+                continue;
+            records[order[first]] = ParseOutputBlock(lines, name, blocks_[static_cast<size_t>(b)].Line);
+            for (size_t k = first + 1; k < next; ++k)
+                records[order[k]] = records[order[first]];
         }
         i = j;
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,7 +105,9 @@ public:
 
 private:
     void CheckUnchanged() const;
-    std::string ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to) const;
+    // Bytes `from` … `to` of the file into `storage` (made for them).
+    std::string_view ReadRange(std::ifstream& in, std::uint64_t from, std::uint64_t to,
+                               std::unique_ptr<char[]>& storage) const;
 
     std::filesystem::path path_;
     std::uintmax_t size_ = 0;

@@ -144,12 +144,23 @@ void TAtomicWriter::Commit() { WriteFileAtomically(target_, text_); }
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view text,
                          TDurability durability)
 {
+    WriteStreamAtomically(
+        target, [text](std::ostream& out) { out.write(text.data(), static_cast<std::streamsize>(text.size())); },
+        durability);
+}
+
+void WriteStreamAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
+                           TDurability durability)
+{
     // A name of its own, so that another run writing the same file in the
     // same folder never renames this run's half-written text into place.
     TTemporaryFile temporary(UniqueTemporaryName(target, ".tmp~"));
-    auto fail = [&](std::string message) {
+    auto remove = [&] {
         std::error_code ignored;
         std::filesystem::remove(temporary.Path(), ignored);
+    };
+    auto fail = [&](std::string message) {
+        remove();
         throw TFileError(std::move(message));
     };
     {
@@ -157,7 +168,13 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view t
         std::ofstream out(temporary.Path(), std::ios::binary | std::ios::trunc);
         if (!out)
             fail("The file " + target.string() + " could not be created: " + SystemReason() + ".");
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        try {
+            write(out);
+        } catch (...) {
+            out.close();
+            remove();
+            throw;
+        }
         out.close();
         if (!out)
             fail("The file " + target.string() + " could not be written: " + SystemReason() + ".");

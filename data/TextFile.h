@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -91,5 +93,11 @@ enum class TDurability { Flushed, Scratch };
 // TFileError.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view text,
                          TDurability durability = TDurability::Flushed);
+
+// The same for a text too large to hold at once: `write` puts it on the
+// stream of the temporary file. When `write` throws, the temporary file goes
+// and the previous file stays; the exception goes on to the caller.
+void WriteStreamAtomically(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write,
+                           TDurability durability = TDurability::Flushed);
 
 } // namespace varnelux

@@ -22,7 +22,7 @@ const std::vector<std::string> BalanceColumns = {
     "salt_in_irrigation", "salt_in_top_inflow", "salt_in_aquifer_inflow", "salt_in_external_inflow",
     "salt_out_runoff", "salt_out_drainage", "salt_out_wells", "salt_out_top_outflow",
     "salt_out_aquifer_outflow", "salt_out_external_outflow",
-    "salt_storage_change", "salt_residual",
+    "salt_storage_change", "salt_residual", "rotation_key",
 };
 
 void TBalanceSummary::Note(TWorst& worst, double residual, int year, int season, int node)
@@ -120,9 +120,9 @@ void AddBalanceStep(TModelState& m, const TPolygonStep& r, int p, double ci, dou
     sum.SaltRunoff += soA * fA * c0A + soB * fB * c0B + soU * fU * c0U;
 }
 
-void TBalanceReport::Open(const fs::path& inputFile, bool append)
+void TBalanceReport::Open(const fs::path& resultBase, bool append)
 {
-    const fs::path target = BalanceFileName(inputFile);
+    const fs::path target = BalanceFileName(resultBase);
     const bool header = !append || !fs::exists(target);
     file_.Open(target, append);
     if (header) {
@@ -173,6 +173,7 @@ void TBalanceReport::SeasonEnd(const TModelState& st, int year, int s, int p)
     for (double term : saltOut) { add(term); salt -= term; }
     add(saltStorage);
     add(salt);
+    line += "," + std::to_string(st.Kr[p]);
     file_.Stream() << line << '\n';
     summary_.Note(summary_.Water, water, year, s, st.Node[p]);
     summary_.Note(summary_.Salt, salt, year, s, st.Node[p]);

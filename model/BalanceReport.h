@@ -1,5 +1,5 @@
-// The water and salt balance report of a run (NAME.bal.csv beside the input
-// file): per year, season and internal polygon every term that enters or
+// The water and salt balance report of a run (NAME.bal.csv with the result
+// files): per year, season and internal polygon every term that enters or
 // leaves the polygon's column (soil surface, root zone, transition zone and
 // aquifer together), the change of what the column stores, and the residual
 //   residual = Σ in − Σ out − change of storage.
@@ -13,7 +13,13 @@
 // A residual is what the model moved without a term: the water a water table
 // makes when it crosses into a layer of other storage within a day, the salt
 // that leaching efficiencies below 1 keep back from an outflow, the floors and
-// clamps of the salinities.
+// clamps of the salinities, and the rules of a rotated land (rotation keys 5,
+// 6, 7 and 10): the salt it leaches enters the transition zone once at the
+// salinity of each land type over that type's whole area and again at the
+// rotated land's salinity over the rotated share, and under key 10 its salt
+// change is an average over the whole polygon while it holds only the rotated
+// share. The last column gives the polygon's rotation key, so that those rows
+// can be told apart.
 #pragma once
 
 #include "model/ModelState.h"
@@ -38,7 +44,7 @@ struct TBalanceSummary {
     void Merge(const TBalanceSummary& other);   // the larger of each
 };
 
-// NAME.bal.csv beside the input file NAME.inp.
+// NAME.bal.csv for the input file NAME.inp, in the folder given with it.
 std::filesystem::path BalanceFileName(const std::filesystem::path& inputFile);
 
 // The columns of the report, in order.
@@ -46,10 +52,12 @@ extern const std::vector<std::string> BalanceColumns;
 
 class TBalanceReport {
 public:
-    // Opens the report under a temporary name beside its place; `append`
+    // Opens the report of the run whose result files are named after
+    // `resultBase` (the input file's name in the result folder) under a
+    // temporary name beside its place; `append`
     // continues the file of the years before (a series with annual input
     // changes). Throws TFileError.
-    void Open(const std::filesystem::path& inputFile, bool append);
+    void Open(const std::filesystem::path& resultBase, bool append);
     // Before the first step of season s: clears the step sums and notes what
     // every column stores.
     void SeasonStart(TModelState& state, int s);

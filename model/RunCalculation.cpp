@@ -47,7 +47,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files, TBal
         ui.SetProgress(20);
     PrepareWaterBalance(st);
     if (balance) {
-        balance->Open(data.SaveFileName, data.CurrentYear > 0);
+        balance->Open(data.ResultFileBase(), data.CurrentYear > 0);
         files.Balance = balance;
     }
     if (data.CurrentYear <= 0)
@@ -80,6 +80,7 @@ TRunOutcome Calculate(TDataMod& data, TModelState& st, TResultFiles& files, TBal
     if (balance) {
         balance->Commit();
         outcome.Balance = balance->Summary();
+        outcome.BalanceFileName = BalanceFileName(data.ResultFileBase()).string();
     }
     outcome.OutputFileName = files.OutputFileName;
     const std::string shortName = std::filesystem::path(files.OutputFileName).filename().string();

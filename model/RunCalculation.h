@@ -27,11 +27,13 @@ struct TRunOutcome {
     bool SeriesGoesOn = false;            // a series awaits the run of its next year
     bool InputChangesWanted = false;      // … after the user changed its input
     TBalanceSummary Balance;              // the largest residuals, with options.Balance
+    std::string BalanceFileName;          // and the balance file, full path
 };
 
 struct TRunOptions {
-    // Also write the water and salt balance NAME.bal.csv beside the input
-    // file, put in place with the result files.
+    // Also write the water and salt balance NAME.bal.csv with the result
+    // files (beside the input file, or in the data set's result folder), put
+    // in place with them.
     bool Balance = false;
 };
 

@@ -1,5 +1,6 @@
 #include "output/ResultExport.h"
 
+#include "data/FastDecimal.h"
 #include "data/NumText.h"
 #include "data/TextFile.h"
 #include "data/UDataMod.h"
@@ -8,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <memory>
 #include <ostream>
 
 namespace varnelux {
@@ -94,23 +97,45 @@ int ResolveYear(const TOutputFile& file, const std::string& text)
 void ExportCsv(const TOutputFile& file, const TExportChoice& choice, std::ostream& out)
 {
     const std::vector<int> symbols = ChosenSymbols(choice);
-    std::string text = "year,season,node,symbol,value\n";
+    const std::string_view header = "year,season,node,symbol,value\n";
+    // One buffer for a season's rows, the numbers written straight into it: a
+    // whole output file holds millions of values, and a string of its own for
+    // each would cost more than reading them. A row is at most three numbers
+    // of 11 characters, a symbol of 4 and a value.
+    constexpr size_t MaxRow = 3 * 12 + 5 + MaxGeneralLength + 1;
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+    bool first = true;
     for (int seasonIndex : ChosenSeasons(file, choice)) {
         const TOutputSeasonEntry& season = file.Seasons()[static_cast<size_t>(seasonIndex)];
+        const size_t needed = header.size() + static_cast<size_t>(season.BlockCount) * symbols.size() * MaxRow;
+        if (needed > capacity) {
+            buffer.reset(new char[needed]);
+            capacity = needed;
+        }
+        char* at = buffer.get();
+        if (first)
+            at = std::copy(header.begin(), header.end(), at);
+        first = false;
         for (const TOutputRecord& record : file.ReadRecords(BlocksOf(season))) {
-            const std::string key = std::to_string(record.Year) + "," + std::to_string(record.Season) + ","
-                                    + std::to_string(record.Node) + ",";
+            // "year,season,node," of every row of the record.
+            char key[3 * 12];
+            char* keyEnd = key;
+            for (int number : {record.Year, record.Season, record.Node}) {
+                keyEnd = std::to_chars(keyEnd, key + sizeof key - 1, number).ptr;
+                *keyEnd++ = ',';
+            }
             for (int symbol : symbols) {
-                text += key;
-                text += OutputSymbolName(symbol);
-                text += ',';
+                at = std::copy(key, keyEnd, at);
+                const std::string_view name = OutputSymbolName(symbol);
+                at = std::copy(name.begin(), name.end(), at);
+                *at++ = ',';
                 if (record.Shown[static_cast<size_t>(symbol)])
-                    text += FormatGeneral(record[symbol], 6);
-                text += '\n';
+                    at = WriteGeneral(at, record[symbol], 6);
+                *at++ = '\n';
             }
         }
-        out << text;
-        text.clear();
+        out.write(buffer.get(), static_cast<std::streamsize>(at - buffer.get()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Memo.h"
 #include "ui/PageControl.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +42,9 @@ void Message(const std::string& text)
 }
 
 const QStringList SeasonItems{"1", "2", "3", "4"};
+
+// The setting that keeps the balance check box between sessions.
+const char* const BalanceKey = "run/balance";
 
 } // namespace
 
@@ -225,6 +230,13 @@ QWidget* TGeneralInput::BuildButtons(QWidget* parent)
         return b;
     };
     InputSave_Button = button("InputSave_Button", QString::fromLatin1(SaveGeneralCaption), QString());
+    Balance_CheckBox = new QCheckBox(QStringLiteral("Water and salt balance"), column);
+    Balance_CheckBox->setObjectName(QStringLiteral("Balance_CheckBox"));
+    Balance_CheckBox->setToolTip(QStringLiteral(
+        "A calculation also writes NAME.bal.csv beside the output file: per year, season and polygon every water "
+        "and salt term, the change of storage and the residual"));
+    Balance_CheckBox->setChecked(QSettings().value(QLatin1String(BalanceKey), false).toBool());
+    layout->addWidget(Balance_CheckBox);
     GenFileOpen_Button = button("GenFileOpen_Button", QStringLiteral("Open input"),
                                 QStringLiteral("Open an existing datafile"));
     GeneralInputSymbols_Button = button("GeneralInputSymbols_Button", QStringLiteral("Show symbols"),
@@ -241,6 +253,8 @@ QWidget* TGeneralInput::BuildButtons(QWidget* parent)
     layout->addStretch();
 
     connect(InputSave_Button, &QPushButton::clicked, &form_, [this] { form_.InputSave_ButtonClick(); });
+    connect(Balance_CheckBox, &QCheckBox::toggled, this,
+            [](bool on) { QSettings().setValue(QLatin1String(BalanceKey), on); });
     connect(GenFileOpen_Button, &QPushButton::clicked, &form_, [this] { form_.InputOpen_Execute(); });
     connect(GeneralInputSymbols_Button, &QPushButton::clicked, &form_, [this] { form_.ShowInputSymbols(); });
     connect(Restart_Button, &QPushButton::clicked, &form_, [this] { form_.Restart_ButtonClick(); });

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,9 @@ public:
     std::array<ui::TEditBox*, MaxSeasons> Season_Edit{};
     std::array<QLabel*, MaxSeasons> Season_Label{};
     QPushButton* InputSave_Button;
+    // A run also writes the water and salt balance (NAME.bal.csv); the
+    // choice is kept between sessions.
+    QCheckBox* Balance_CheckBox;
     QPushButton* GenFileOpen_Button;
     QPushButton* GeneralInputSymbols_Button;
     QPushButton* Restart_Button;

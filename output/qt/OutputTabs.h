@@ -39,6 +39,7 @@ class TLinesView;
 class TSelectPolyForm;
 class TSelectColumnForm;
 class TSelectClassesForm;
+class TExportForm;
 struct TRunOutcome;
 
 class TOutputTabs : public QObject {
@@ -92,6 +93,7 @@ public:
     QPushButton* SaveGroup_Button = nullptr;
     QPushButton* OutputGroupOpen_Button = nullptr;
     QPushButton* CopyTable_Button = nullptr;
+    QPushButton* ExportResults_Button = nullptr;
     QPushButton* OutputSymbols_Button = nullptr;
     QPushButton* GotoInput_Button = nullptr;
     QPushButton* OutputShowMap_Button = nullptr;
@@ -120,6 +122,7 @@ public:
     TSelectPolyForm* SelectPolyForm = nullptr;
     TSelectColumnForm* SelectColumnForm = nullptr;
     TSelectClassesForm* SelectClassesForm = nullptr;
+    TExportForm* ExportForm = nullptr;
 
     // ---- Actions (the handlers of the buttons) -------------------------------------
     void OutputOpen();
@@ -135,6 +138,8 @@ public:
     void GroupSave();
     void GroupOpen();
     void CopyTable();
+    // "Export results": the export window for the output file in use.
+    void ExportResults_ButtonClick();
     void ColorMapButtonClick();
     void Select_ButtonClick();
     void GraphSave();

@@ -11,6 +11,7 @@
 #include "output/GroupFile.h"
 #include "output/qt/LinesView.h"
 #include "output/qt/OutputTabs.h"
+#include "output/qt/UExportForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "output/qt/USelectColumnForm.h"
 #include "output/qt/USelectPolyForm.h"
@@ -74,6 +75,7 @@ TOutputTabs::TOutputTabs(app::TMainForm& form, QWidget* outputSheet) : QObject(&
     SelectPolyForm = new TSelectPolyForm(*this, &form);
     SelectColumnForm = new TSelectColumnForm(*this, &form);
     SelectClassesForm = new TSelectClassesForm(*this, &form);
+    ExportForm = new TExportForm(*this, &form);
     connect(&form, &app::TMainForm::RunEnded, this, &TOutputTabs::OnRunEnded);
     connect(&form, &app::TMainForm::ReturnedToInput, this, [this] {
         SetOutputPresent(false);
@@ -167,13 +169,16 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     ColorMapButton = NamedButton(sheet, "ColorMapButton", QStringLiteral("See map"));
     SaveGroup_Button = NamedButton(sheet, "SaveGroup_Button", QStringLiteral("Save group"));
     CopyTable_Button = NamedButton(sheet, "CopyTable_Button", QStringLiteral("Copy table"));
+    ExportResults_Button = NamedButton(sheet, "ExportResults_Button", QStringLiteral("Export results"));
+    ExportResults_Button->setToolTip(QStringLiteral("The output file as a CSV table for spreadsheets or as a GeoJSON "
+                                                    "layer of the polygons for GIS"));
     OutputSymbols_Button = NamedButton(sheet, "OutputSymbols_Button", QStringLiteral("Show symbols"));
     OutputShowMap_Button = NamedButton(sheet, "OutputShowMap_Button", QStringLiteral("Show network map"));
     Mapping_Button = NamedButton(sheet, "Mapping_Button", QStringLiteral("Mapping help"));
     FarmButton = NamedButton(sheet, "FarmButton", QStringLiteral("Farmers' responses"));
     GotoInput_Button = NamedButton(sheet, "GotoInput_Button", QStringLiteral("Go to input"));
     for (QPushButton* b : {OutputCancel_Button, SeeGraph_Button, ColorMapButton, SaveGroup_Button, CopyTable_Button,
-                           OutputSymbols_Button, OutputShowMap_Button, Mapping_Button, FarmButton, GotoInput_Button})
+                           ExportResults_Button, OutputSymbols_Button, OutputShowMap_Button, Mapping_Button, FarmButton, GotoInput_Button})
         left->addWidget(b);
     GroupMemo = new QLabel(QStringLiteral("Hint: save groups for use in spreadsheets"), sheet);
     GroupMemo->setObjectName(QStringLiteral("GroupMemo"));
@@ -205,6 +210,7 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     connect(SaveGroup_Button, &QPushButton::clicked, this, [this] { GroupSave(); });
     connect(OutputGroupOpen_Button, &QPushButton::clicked, this, [this] { GroupOpen(); });
     connect(CopyTable_Button, &QPushButton::clicked, this, [this] { CopyTable(); });
+    connect(ExportResults_Button, &QPushButton::clicked, this, [this] { ExportResults_ButtonClick(); });
     connect(OutputSymbols_Button, &QPushButton::clicked, this, [this] { Form.ShowSymbols(app::TSymbolList::Output); });
     connect(OutputShowMap_Button, &QPushButton::clicked, this, [this] { Form.ShowNetworkMap(); });
     connect(Mapping_Button, &QPushButton::clicked, this, [this] {
@@ -227,6 +233,9 @@ void TOutputTabs::SetOutputPresent(bool present)
     Form.State.OutputShown = present;
     OutputSelection_Button->setEnabled(present);
     OutputSymbols_Button->setEnabled(present);
+    ExportResults_Button->setEnabled(present);
+    if (!present && ExportForm)
+        ExportForm->hide();
     GotoInput_Button->setEnabled(true);
     for (QPushButton* b : {SeeGraph_Button, ColorMapButton, SaveGroup_Button, CopyTable_Button})
         b->setEnabled(false);
@@ -510,6 +519,11 @@ void TOutputTabs::OutputCancel_ButtonClick()
         ShowPanels(MainSelection_Panel);
     else
         ShowPanels(nullptr);
+}
+
+void TOutputTabs::ExportResults_ButtonClick()
+{
+    ExportForm->ShowFor();
 }
 
 // ---- Group files -------------------------------------------------------------------------

@@ -51,16 +51,18 @@ TEST(CommandLine, AnInputFileThatCannotBeReadGetsTheSameMessageInEveryCommand)
         }
 }
 
-// The results and the error list go to the folder given, made with its
-// parents where missing; nothing is written beside the input.
+// The results (the balance among them) and the error list go to the folder
+// given, made with its parents where missing; nothing is written beside the
+// input.
 TEST(CommandLine, OutputDirTakesTheResultFilesAndTheErrorList)
 {
     TTempFolder start;
     std::filesystem::create_directory(start / "data");
     WriteText(start / "data" / "grid.inp", Grid());
-    const TProgramRun run = RunCalc(start, "--output-dir results/first data/grid.inp");
+    const TProgramRun run = RunCalc(start, "--balance --output-dir results/first data/grid.inp");
     ASSERT_EQ(run.Status, 0) << ReadText(start / "err.txt");
-    for (const char* name : {"grid.out", "grid.frq", "grid.gwt"}) {
+    EXPECT_TRUE(run.Prints("Balance file: " + (start / "results" / "first" / "grid.bal.csv").string()));
+    for (const char* name : {"grid.out", "grid.frq", "grid.gwt", "grid.bal.csv"}) {
         EXPECT_TRUE(std::filesystem::exists(start / "results" / "first" / name)) << name;
         EXPECT_FALSE(std::filesystem::exists(start / "data" / name)) << name;
     }

@@ -58,6 +58,26 @@ TEST(SafeFiles, ConcurrentReplacementsLeaveOneWholeFile)
     EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
 }
 
+// A long text written as it is made: when making it fails half-way (an
+// output file that changed while it was exported), the file of that name
+// stays as it was and the half-written text goes.
+TEST(SafeFiles, AStreamThatFailsHalfWayLeavesThePreviousFile)
+{
+    TTempFolder folder;
+    const std::filesystem::path target = folder / "table.csv";
+    WriteText(target, "the table before\n");
+    EXPECT_THROW(WriteStreamAtomically(target,
+                                       [](std::ostream& out) {
+                                           out << std::string(100000, 'x');
+                                           throw TFileError("the output file has changed");
+                                       }),
+                 TFileError);
+    EXPECT_EQ(ReadText(target), "the table before\n");
+    EXPECT_EQ(RunLeftovers(folder.Path()), std::vector<std::string>{});
+    WriteStreamAtomically(target, [](std::ostream& out) { out << "a,b\n1,2\n"; });
+    EXPECT_EQ(ReadText(target), "a,b\n1,2\n");
+}
+
 TEST(SafeFiles, ReaderRefusesWhatIsNoTextFileOfTheProgram)
 {
     TTempFolder folder;

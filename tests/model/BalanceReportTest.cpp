@@ -165,3 +165,18 @@ TEST(BalanceReport, ASaltResidualShowsWhatTheLeachingEfficiencyKeepsBack)
     EXPECT_NEAR(residualHalf - residualFull, outflowHalf, 0.05 * outflowHalf);
     EXPECT_LT(std::fabs(residualFull), 0.2 * std::fabs(residualHalf));
 }
+
+// Rotated land moves salt by rules of its own that no term accounts for;
+// each row names the polygon's rotation key, so those rows can be told apart.
+TEST(BalanceReport, EachRowNamesThePolygonsRotationKey)
+{
+    int otherKey = -1;
+    const std::vector<TRow> rows = BalanceOf([&otherKey](TModelState& st) {
+        st.NrOfYears = 1;
+        otherKey = st.Kr[1];
+        st.Kr[5] = otherKey == 4 ? 0 : 4;
+    });
+    ASSERT_EQ(rows.size(), 9u * 2);
+    for (const TRow& row : rows)
+        EXPECT_EQ(row.at("rotation_key"), row.at("node") == 5 ? (otherKey == 4 ? 0 : 4) : otherKey) << row.at("node");
+}

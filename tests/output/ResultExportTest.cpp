@@ -9,6 +9,7 @@
 #include "model/UDataTest.h"
 #include "output/ColourMap.h"
 #include "tests/data/OutputRunSupport.h"
+#include "tests/support/CsvCells.h"
 #include "tests/support/DataTestRun.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,6 @@ namespace {
 std::string GridText()
 {
     return ReadText(std::filesystem::path(VARNELUX_SOURCE_DIR) / "tests/fixtures/grid3x3.inp");
-}
-
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> cells;
-    std::istringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');)
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == ',')
-        cells.emplace_back();
-    return cells;
 }
 
 } // namespace
@@ -59,7 +49,7 @@ TEST(ResultExport, TheCsvHoldsEveryValueTheReaderReadsOneARow)
         for (int node = 1; node <= 9; ++node) {
             const TOutputRecord record = file.ReadRecord(file.FindBlock(seasonIndex, node));
             for (int symbol : {symCqf, symIaB, symDw}) {
-                const std::vector<std::string> cells = Split(lines[row++]);
+                const std::vector<std::string> cells = CsvCells(lines[row++]);
                 ASSERT_EQ(cells.size(), 5u) << lines[row - 1];
                 EXPECT_EQ(cells[0] + "," + cells[1] + "," + cells[2] + "," + cells[3],
                           "10," + std::to_string(s) + "," + std::to_string(node) + ","
@@ -150,9 +140,9 @@ TEST(ResultExport, CollectGathersOneResultOfEveryOutputFile)
     EXPECT_EQ(lines[0], "variant,node,Cqf");
     const TOutputFile base = TOutputFile::Open(folder / "base.out");
     const TOutputRecord first = base.ReadRecord(base.FindBlock(base.FindSeason(10, 2), 1));
-    EXPECT_EQ(Split(lines[1])[0], "base");
-    EXPECT_EQ(std::stod(Split(lines[1])[2]), first[symCqf]);
-    EXPECT_EQ(Split(lines[10])[0], "steps");   // last year 9 with a time step of 3
+    EXPECT_EQ(CsvCells(lines[1])[0], "base");
+    EXPECT_EQ(std::stod(CsvCells(lines[1])[2]), first[symCqf]);
+    EXPECT_EQ(CsvCells(lines[10])[0], "steps");   // last year 9 with a time step of 3
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("broken.out"), std::string::npos);
 

@@ -1,8 +1,10 @@
 // Pictures of the output and graphics tabs with the example run: the output
-// text, a table, a graph and a colour map, and the class-limit window.
+// text, a table, a graph and a colour map, the class-limit window and the
+// export window.
 #include "output/qt/OutputTabs.h"
 
 #include "app/UMainForm.h"
+#include "output/qt/UExportForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "tests/ui/qt/Screenshots.h"
 #include "ui/RadioGroup.h"
@@ -22,6 +24,9 @@ TEST_F(Screenshots, OutputAndGraphics)
     TOutputTabs& tabs = *OutputTabsOf(form);
     ASSERT_TRUE(tabs.OutputPresent);
     SaveShot(&form, QStringLiteral("output-text"));
+    tabs.ExportResults_ButtonClick();
+    SaveShot(tabs.ExportForm, QStringLiteral("export-results"));
+    tabs.ExportForm->hide();
 
     tabs.OutputSelection_ButtonClick();
     tabs.Output_RadioGroup->SetItemIndex(1); // detailed soil salinities

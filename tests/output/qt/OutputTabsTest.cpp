@@ -8,15 +8,21 @@
 #include "data/OutputCompanions.h"
 #include "output/ColourMap.h"
 #include "output/GroupFile.h"
+#include "input/qt/UGeneralInput.h"
 #include "output/qt/GraphDrawing.h"
 #include "output/qt/LinesView.h"
+#include "output/qt/UExportForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "output/qt/USelectPolyForm.h"
+#include "tests/support/CsvCells.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/PageControl.h"
 #include "ui/RadioGroup.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QListWidget>
+#include <QSettings>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +30,8 @@
 #include <QTableWidget>
 
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +71,28 @@ protected:
 };
 
 QColor Colour(const TMapColour& c) { return QColor(c.Red, c.Green, c.Blue); }
+
+// The cells of every line of a CSV file (an empty last cell kept).
+std::vector<std::vector<std::string>> CsvRows(const fs::path& file)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        rows.push_back(CsvCells(line));
+    return rows;
+}
+
+// Every file under `folder` whose name ends in `ending`.
+std::vector<fs::path> FilesEndingIn(const fs::path& folder, const std::string& ending)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            found.push_back(entry.path());
+    }
+    return found;
+}
 
 } // namespace
 
@@ -274,6 +304,148 @@ TEST_F(OutputTabsTest, AGroupFileOpensAsAGraphAndOtherFilesOnlyAsText)
     EXPECT_TRUE(Dialogs->WasShown("This *.prn file is meant only for spreadsheet use. Graph cannot be shown."));
     EXPECT_FALSE(Tabs().SeeGraph_Button->isEnabled());
     EXPECT_TRUE(Dialogs->AllAnswered());
+}
+
+// "Export results": the CSV table of chosen symbols and the GeoJSON layer of
+// one season and of every season, each against what the output reader reads;
+// a season the file does not hold and a folder that is not there are told,
+// and nothing is said to be exported that was not.
+TEST_F(OutputTabsTest, ExportsTheOutputAsACsvTableAndAGeoJsonLayer)
+{
+    const fs::path output = RunExample();
+    ASSERT_TRUE(Tabs().ExportResults_Button->isEnabled());
+    Tabs().ExportResults_Button->click();
+    TExportForm& form = *Tabs().ExportForm;
+    ASSERT_TRUE(form.isVisible());
+    const TOutputFile file = TOutputFile::Open(output);
+    std::vector<int> blocks(file.Blocks().size());
+    for (size_t b = 0; b < blocks.size(); ++b)
+        blocks[b] = static_cast<int>(b);
+    const std::vector<TOutputRecord> records = file.ReadRecords(blocks);
+
+    // All symbols: one row per block and symbol, proposed beside the output file.
+    const fs::path all = Start() / "all.csv";
+    Dialogs->ChooseFile(Q(all));
+    ASSERT_TRUE(form.Export_ButtonClick());
+    EXPECT_TRUE(Dialogs->WasShown("The results are exported to " + Q(all)));
+    EXPECT_EQ(Dialogs->LastDialogFolder, Q(output.parent_path()));
+    const auto allRows = CsvRows(all);
+    ASSERT_EQ(allRows.size(), 1 + records.size() * NrOfOutputSymbols);
+    EXPECT_EQ(allRows[0], (std::vector<std::string>{"year", "season", "node", "symbol", "value"}));
+
+    // Dw and Cqf ticked: two rows per block, each value as the reader reads it.
+    form.ChosenSymbols_RadioButton->setChecked(true);
+    for (int symbol : {symCqf, symDw})
+        form.Symbols_ListWidget->item(symbol)->setCheckState(Qt::Checked);
+    const fs::path chosen = Start() / "chosen.csv";
+    Dialogs->ChooseFile(Q(chosen));
+    ASSERT_TRUE(form.Export_ButtonClick());
+    const auto rows = CsvRows(chosen);
+    ASSERT_EQ(rows.size(), 1 + records.size() * 2);
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const TOutputRecord& record = records[(r - 1) / 2];
+        const int symbol = r % 2 == 1 ? symDw : symCqf;
+        ASSERT_EQ(rows[r].size(), 5u);
+        EXPECT_EQ(rows[r][0] + "," + rows[r][1] + "," + rows[r][2] + "," + rows[r][3],
+                  std::to_string(record.Year) + "," + std::to_string(record.Season) + "," + std::to_string(record.Node)
+                      + "," + std::string(OutputSymbolName(symbol)));
+        if (record.Shown[static_cast<size_t>(symbol)])
+            EXPECT_EQ(std::stod(rows[r][4]), record[symbol]) << r;
+        else
+            EXPECT_EQ(rows[r][4], "") << r;
+    }
+
+    // The GeoJSON layer of year 10, season 1: a feature per polygon with the
+    // area and the ticked values of its block.
+    form.GeoJson_RadioButton->setChecked(true);
+    EXPECT_TRUE(form.ExportYear_Edit->isEnabled());
+    form.ExportYear_Edit->setText(QStringLiteral("10"));
+    form.ExportSeason_Edit->setText(QStringLiteral("1"));
+    const fs::path layer = Start() / "year10.geojson";
+    Dialogs->ChooseFile(Q(layer));
+    ASSERT_TRUE(form.Export_ButtonClick());
+    const nlohmann::json json = nlohmann::json::parse(ReadFile(layer));
+    const int season = file.FindSeason(10, 1);
+    ASSERT_EQ(json.at("features").size(), file.Nodes().size());
+    for (const nlohmann::json& feature : json.at("features")) {
+        const nlohmann::json& properties = feature.at("properties");
+        const TOutputRecord record = file.ReadRecord(file.FindBlock(season, properties.at("node").get<int>()));
+        EXPECT_EQ(properties.at("area_m2").get<double>(), record.Area);
+        EXPECT_EQ(properties.at("Cqf").get<double>(), record[symCqf]);
+        EXPECT_EQ(properties.at("Dw").get<double>(), record[symDw]);
+        EXPECT_FALSE(properties.contains("Cxf")) << "only the ticked symbols";
+    }
+
+    // Every output season, as properties of their own.
+    form.EverySeason_CheckBox->setChecked(true);
+    EXPECT_FALSE(form.ExportYear_Edit->isEnabled());
+    const fs::path seasons = Start() / "seasons.geojson";
+    Dialogs->ChooseFile(Q(seasons));
+    ASSERT_TRUE(form.Export_ButtonClick());
+    const nlohmann::json everySeason = nlohmann::json::parse(ReadFile(seasons));
+    const nlohmann::json& first = everySeason.at("features").at(0).at("properties");
+    const int node = first.at("node").get<int>();
+    for (const TOutputSeasonEntry& entry : file.Seasons()) {
+        const std::string name = "Cqf_y" + std::to_string(entry.Year) + "_s" + std::to_string(entry.Season);
+        const TOutputRecord record = file.ReadRecord(file.FindBlock(file.FindSeason(entry.Year, entry.Season), node));
+        EXPECT_EQ(first.at(name).get<double>(), record[symCqf]) << name;
+    }
+
+    // What cannot be exported is told, without a file dialog or a success message.
+    form.EverySeason_CheckBox->setChecked(false);
+    form.ExportYear_Edit->setText(QStringLiteral("11"));
+    EXPECT_FALSE(form.Export_ButtonClick());
+    EXPECT_TRUE(Dialogs->WasShown(QStringLiteral("The output file holds no results of year 11. The years it holds are "
+                                                 "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10.")));
+    form.ExportYear_Edit->setText(QStringLiteral("10"));
+    for (int symbol : {symCqf, symDw})
+        form.Symbols_ListWidget->item(symbol)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(form.Export_ButtonClick());
+    EXPECT_TRUE(Dialogs->ShownStartingWith(QStringLiteral("No symbol is ticked")).size());
+    form.AllSymbols_RadioButton->setChecked(true);
+    form.Csv_RadioButton->setChecked(true);
+    const fs::path nowhere = Start() / "no such folder" / "all.csv";
+    Dialogs->ChooseFile(Q(nowhere));
+    EXPECT_FALSE(form.Export_ButtonClick());
+    EXPECT_TRUE(Dialogs->WasShown("The file " + Q(nowhere) + " could not be created: No such file or directory."));
+    EXPECT_FALSE(Dialogs->WasShown("The results are exported to " + Q(nowhere)));
+    // An existing file is replaced only when the user agrees.
+    Dialogs->ChooseFile(Q(layer));
+    Dialogs->AnswerNo();
+    EXPECT_FALSE(form.Export_ButtonClick());
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(layer)), json);
+    EXPECT_TRUE(FilesEndingIn(Start(), ".tmp~").empty());
+    EXPECT_TRUE(Dialogs->AllAnswered());
+}
+
+// The balance check box: a calculation with it ticked also writes the
+// balance beside the output file and says where; without it nothing more is
+// written. Its state is kept for the next session.
+TEST_F(OutputTabsTest, TheBalanceBoxAddsTheBalanceFileToARun)
+{
+    QCheckBox& box = *Form().GeneralInput->Balance_CheckBox;
+    box.setChecked(false);
+    EXPECT_FALSE(QSettings().value(QStringLiteral("run/balance")).toBool());
+    const fs::path output = RunExample();
+    ASSERT_TRUE(Tabs().OutputPresent);
+    EXPECT_TRUE(FilesEndingIn(Start(), ".bal.csv").empty());
+    EXPECT_FALSE(Dialogs->ShownStartingWith(QStringLiteral("The water and salt balance")).size());
+
+    box.setChecked(true);
+    EXPECT_TRUE(QSettings().value(QStringLiteral("run/balance")).toBool());
+    Form().ReturnToInput();
+    RunExample();
+    ASSERT_TRUE(Tabs().OutputPresent);
+    const fs::path balance = output.parent_path() / "example.bal.csv";
+    EXPECT_EQ(FilesEndingIn(Start(), ".bal.csv"), std::vector<fs::path>{balance});
+    std::ifstream in(balance);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, 1 + 10 * 2 * 9);   // the heading, ten years of two seasons of nine polygons
+    EXPECT_TRUE(Dialogs->ShownStartingWith("The water and salt balance is written to " + Q(balance) + ".\nLargest water residual: ")
+                    .size());
+    box.setChecked(false);
 }
 
 } // namespace varnelux::testing

@@ -1,8 +1,8 @@
-#include "cli/BalanceLines.h"
+#include "output/BalanceLines.h"
 
 #include "data/NumText.h"
 
-namespace varnelux::cli {
+namespace varnelux {
 
 namespace {
 
@@ -22,4 +22,4 @@ std::vector<std::string> BalanceSummaryLines(const TBalanceSummary& summary)
     return {Line("water", "m", summary.Water), Line("salt", "m.dS/m", summary.Salt)};
 }
 
-} // namespace varnelux::cli
+} // namespace varnelux
