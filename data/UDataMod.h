@@ -68,7 +68,6 @@ public:
     std::array<std::vector<double>, MaxSeasons> SavedA, SavedB, SavedGw, IrrigationTotal;
     std::vector<double> SavedQinf;
     std::vector<int> MapLevel;                    // SL × 1.001 rounded, for the maps
-    std::vector<double> KaqSum;                   // Σ Kaq over the sides, for the maps
 
     // ---- Group work area -------------------------------------------------------
     // Row r of a polygonal group is PolyWork[r − 1]; quantity q of season s of a

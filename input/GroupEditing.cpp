@@ -22,15 +22,6 @@ bool Switched(const std::vector<int>& before, const std::vector<int>& after)
     return false;
 }
 
-// The conductivity map colours each polygon by the sum of Kaq over its sides.
-void SumConductivities(TDataMod& data)
-{
-    data.KaqSum.assign(data.Kaq.size(), 0.0);
-    for (size_t p = 0; p < data.Kaq.size() && p < data.NrOfSides.size(); ++p)
-        for (size_t s = 0; s < static_cast<size_t>(std::clamp(data.NrOfSides[p], 0, MaxSides)); ++s)
-            data.KaqSum[p] += data.Kaq[p][s];
-}
-
 bool LoadNetwork(TDataMod& data) { return data.ReadOverallFile(false); }
 
 bool LoadPolygonal(TDataMod& data, const TGroupDefinition& group, TGroupMarks& marks)
@@ -51,11 +42,8 @@ bool LoadPolygonal(TDataMod& data, const TGroupDefinition& group, TGroupMarks& m
     if (!LoadNetwork(data))
         return false;
     if (key == "Conduct" || key == "Resist") {
-        if (!((key == "Conduct" && marks.Guided) || data.LoadPolyGroup(2, 4)) ||
-            !data.ReadRelationsFile(mode))
-            return false;
-        SumConductivities(data);
-        return true;
+        return ((key == "Conduct" && marks.Guided) || data.LoadPolyGroup(2, 4)) &&
+               data.ReadRelationsFile(mode);
     }
     if (key == "Extsal")
         return data.LoadExtGroup();

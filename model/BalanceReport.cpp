@@ -2,7 +2,6 @@
 
 #include "data/NumText.h"
 #include "model/SaltBalance.h"
-#include "model/SaltStep.h"
 #include "model/StorageProfile.h"
 #include "model/UMainCalc.h"
 
@@ -95,29 +94,30 @@ double SaltStored(const TModelState& st, int s, int p)
 
 } // namespace
 
-void AddBalanceStep(const TSaltStep& step, double ci)
+void AddBalanceStep(TModelState& m, const TPolygonStep& r, int p, double ci, double c0A, double c0B, double c0U)
 {
-    const TModelState& m = step.m;
-    const TWaterBalanceState& w = step.w;
-    const int s = step.s, p = step.p;
-    TBalanceSums& sum = step.m.BalanceSums[p];
-    const double a = PresentShare(step.A), b = PresentShare(step.B), u = PresentShare(step.U);
-    const double applied = step.A * m.IaA[s][p] + step.B * m.IaB[s][p];
-    sum.Rain += m.Pp[s][p] * (a + b + u);
+    TBalanceSums& sum = m.BalanceSums[p];
+    const double A = r.A, B = r.B, U = 1.0 - A - B;
+    const double a = PresentShare(A), b = PresentShare(B), u = PresentShare(U);
+    const double applied = A * r.IaA + B * r.IaB;
+    sum.Rain += r.Pp * (a + b + u);
     sum.Irrigation += applied;
-    sum.SurfaceInflow += u * m.SiU[s][p];
-    sum.Evapotranspiration += a * m.EpA[s][p] + b * m.EpB[s][p] + u * m.EpU[s][p];
-    const double soA = a * w.SoAe[s][p], soB = b * w.SoBe[s][p], soU = u * w.SoUe[s][p];
+    sum.SurfaceInflow += u * r.SiU;
+    sum.Evapotranspiration += a * r.EpA + b * r.EpB + u * r.EpU;
+    const double soA = a * r.SoAe, soB = b * r.SoBe, soU = u * r.SoUe;
     sum.Runoff += soA + soB + soU;
 
-    sum.SaltIrrigation += ci * (applied + w.LcEff[p]);
-    sum.SaltTopIn += w.SaltInTop[p];
-    sum.SaltAquiferIn += w.SaltInAq[p];
-    sum.SaltTopOut += w.Gto[p] * TransitionZoneSalinity(m, p) * m.Flx[p];
-    sum.SaltAquiferOut += w.Gqo[p] * m.Cqf[p] * m.Flq[p];
-    sum.SaltExternalIn += m.Qinf[p] * m.Cinf[p];
-    sum.SaltExternalOut += m.Qout[p] * m.Cqf[p];
-    sum.SaltRunoff += soA * step.fA * step.C0A + soB * step.fB * step.C0B + soU * step.fU * step.C0U;
+    sum.SaltIrrigation += ci * (applied + r.LcEff);
+    sum.SaltTopIn += r.SaltInTop;
+    sum.SaltAquiferIn += r.SaltInAq;
+    // Lateral outflow leaves the transition zone below the drains where there are drains.
+    sum.SaltTopOut += r.Gto * (r.Kd == 1 ? r.Cxb : r.Cxf) * r.Flx;
+    sum.SaltAquiferOut += r.Gqo * r.Cqf * r.Flq;
+    sum.SaltExternalIn += r.Qinf * r.Cinf;
+    sum.SaltExternalOut += r.Qout * r.Cqf;
+    // The share of the soil salinity that the runoff takes, as the root zone's balance has it.
+    const double fA = (c0A + 10.0) * 0.01, fB = (c0B + 10.0) * 0.01, fU = (c0U + 10.0) * 0.01;
+    sum.SaltRunoff += soA * fA * c0A + soB * fB * c0B + soU * fU * c0U;
 }
 
 void TBalanceReport::Open(const fs::path& resultBase, bool append)

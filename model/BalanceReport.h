@@ -31,8 +31,6 @@
 
 namespace varnelux {
 
-struct TSaltStep;
-
 // The largest residuals of a run (by magnitude) and where they occur.
 struct TBalanceSummary {
     struct TWorst {
@@ -76,7 +74,10 @@ private:
 };
 
 // The daily-step hook of the salt balance: adds the step's terms of polygon
-// st.p to state.BalanceSums, with `ci` the salinity of the irrigation water.
-void AddBalanceStep(const TSaltStep& st, double ci);
+// p (its step record r) to state.BalanceSums, with `ci` the salinity of the
+// irrigation water and c0A, c0B, c0U the root-zone salinities at the start
+// of the salt balance.
+void AddBalanceStep(TModelState& state, const TPolygonStep& r, int p, double ci, double c0A, double c0B,
+                    double c0U);
 
 } // namespace varnelux

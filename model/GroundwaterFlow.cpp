@@ -8,82 +8,68 @@ namespace varnelux {
 namespace {
 
 using TLayers = TWaterBalanceState::TFlowLayers;
-
-// Saturated thickness of the aquifer: the whole aquifer, or down from the
-// water table where that has fallen into it; never below 0.
-inline double AquiferThickness(const TLayers& l, double Hw)
-{
-    return std::max(0.0, std::min(Hw, l.AquiferTop) - l.BL);
-}
-
-// Saturated thickness of the transition zone that carries horizontal flow:
-// up to the water table but not above the surface; where a semi-confining
-// layer lies in it, only the part above that layer (the whole zone once water
-// stands on the surface). Never below 0.
-inline double TopLayerThickness(const TLayers& l, double Hw)
-{
-    return std::max(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
-}
-
-// Salinity of the water that a neighbour sends through its transition zone,
-// times the leaching efficiency of that zone: the zone below the drains
-// where the neighbour has drains, its one transition zone otherwise.
-// A boundary polygon sends its aquifer water through both layers.
-inline double TopLayerOutflowSalt(const TModelState& S, int n, bool boundary)
-{
-    if (boundary) return S.Cqf[n];
-    return (S.Kd[n] == 1 ? S.Cxb[n] : S.Cxf[n]) * S.Flx[n];
-}
-
-inline double AquiferOutflowSalt(const TModelState& S, int n, bool boundary)
-{
-    return boundary ? S.Cqf[n] : S.Cqf[n] * S.Flq[n];
-}
-
-// Head of the aquifer: the confined head where a semi-confining layer
-// covers it, the water table where the aquifer is phreatic or where the table
-// has fallen below the aquifer's top (the layer above is dry then).
-inline double AquiferHead(const TLayers& l, double Hw, double Hq)
-{
-    return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
-}
+using TFlowSide = TWaterBalanceState::TFlowSide;
+using TFlowHead = TWaterBalanceState::TFlowHead;
 
 } // namespace
 
+void UpdateFlowHeads(TModelState& S)
+{
+    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
+    for (int q = 1; q <= S.TotNrOfPoly; ++q) {
+        UpdateFlowLevels(S, q);
+        UpdateFlowSalinities(S, q);
+    }
+}
+
+void UpdateFlowHeadsAround(TModelState& S, int p)
+{
+    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
+    for (const TFlowSide& side : S.Water.Sides[p]) {
+        const int q = side.Neighbour;
+        if (q == 0) continue;
+        UpdateFlowLevels(S, q);
+        UpdateFlowSalinities(S, q);
+    }
+    UpdateFlowLevels(S, p);
+    UpdateFlowSalinities(S, p);
+}
+
 void HorizontalFlows(TModelState& S, int p)
 {
-    TWaterBalanceState& W = S.Water;
+    TPolygonStep r;
+    r.PerArea = 1.0 / S.Area[p];
+    UpdateFlowHeadsAround(S, p);
+    HorizontalFlows(S, p, r);
+    StoreHorizontalFlows(S, p, r);
+}
+
+void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
+{
+    const TWaterBalanceState& W = S.Water;
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
 
-    const TLayers& layers = W.Layers[p];
-    const double perArea = 1.0 / S.Area[p];
-    const double Hw = S.Hw[p];
-    const double Haq = AquiferHead(layers, Hw, S.Hq[p]);
-    const double Dq = AquiferThickness(layers, Hw);
-    const double Dt = TopLayerThickness(layers, Hw);
+    const double SL = W.Layers[p].SL;
+    const double perArea = r.PerArea;
+    const TFlowHead& own = W.Heads[p];
+    const double Hw = own.Hw, Haq = own.Haq, Dq = own.Dq, Dt = own.Dt;
     const int internal = S.NrOfIntPoly;
     const auto& sides = W.Sides[p];
     auto& sideFlow = S.SideFlow[p];
 
     for (int k = 1; k <= S.NrOfSides[p]; ++k) {
-        const TWaterBalanceState::TFlowSide& side = sides[k];
+        const TFlowSide& side = sides[k];
         const int n = side.Neighbour;
         if (n == 0) continue;
-        const double HwN = S.Hw[n];
-        double DtN, DqN, HaqN;
-        const bool boundary = n > internal;
-        if (boundary) {
+        const TFlowHead& other = W.Heads[n];
+        const double HwN = other.Hw, HaqN = other.Haq;
+        double DtN = other.Dt, DqN = other.Dq;
+        if (n > internal) {
             // A boundary polygon, phreatic, with its aquifer top taken at p's
             // aquifer thickness above its own bottom.
             const double Zn = side.BoundaryAquiferTop;
-            DtN = std::max(0.0, std::min(HwN, layers.SL) - Zn);
+            DtN = std::max(0.0, std::min(HwN, SL) - Zn);
             DqN = std::max(0.0, std::min(HwN, Zn) - S.BL[n]);
-            HaqN = HwN;
-        } else {
-            const TLayers& other = W.Layers[n];
-            DtN = TopLayerThickness(other, HwN);
-            DqN = AquiferThickness(other, HwN);
-            HaqN = AquiferHead(other, HwN, S.Hq[n]);
         }
         const double Qq = (HaqN - Haq) * side.AquiferConductance * (Dq + DqN) / 2.0;
         const double Qt = (HwN - Hw) * side.TopConductance * (Dt + DtN) / 2.0;
@@ -93,54 +79,65 @@ void HorizontalFlows(TModelState& S, int p)
             Gto -= Qt * perArea;
         } else {
             Gti += Qt * perArea;
-            saltTop += Qt * perArea * TopLayerOutflowSalt(S, n, boundary);
+            saltTop += Qt * perArea * other.TopSalt;
         }
         if (HaqN <= Haq) {
             Gqo -= Qq * perArea;
         } else {
             Gqi += Qq * perArea;
-            saltAq += Qq * perArea * AquiferOutflowSalt(S, n, boundary);
+            saltAq += Qq * perArea * other.AquiferSalt;
         }
     }
-    W.Gti[p] = Gti;
-    W.Gto[p] = Gto;
-    W.Gqi[p] = Gqi;
-    W.Gqo[p] = Gqo;
-    W.SaltInTop[p] = saltTop;
-    W.SaltInAq[p] = saltAq;
+    r.Gti = Gti;
+    r.Gto = Gto;
+    r.Gqi = Gqi;
+    r.Gqo = Gqo;
+    r.SaltInTop = saltTop;
+    r.SaltInAq = saltAq;
 }
 
 void NetFlow(TModelState& S, int p, int s)
 {
-    HorizontalFlows(S, p);
-    TWaterBalanceState& W = S.Water;
+    UpdateFlowHeadsAround(S, p);
+    NetFlow(S, LoadPolygonStep(S, s, p), p);
+    StorePolygonStep(S, s, p);
+}
 
-    const TLayers& layers = W.Layers[p];
+void NetFlow(TModelState& S, TPolygonStep& r, int p)
+{
+    HorizontalFlows(S, p, r);
+
+    const TLayers& layers = S.Water.Layers[p];
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    W.Mu[p] = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
+    r.Mu = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
 
-    const double sources = S.Qinf[p] - S.Gw[s][p] - S.Qout[p];
+    const double sources = r.Qinf - r.Gw - r.Qout;
     if (semiConfined && Hw > Ztop) {
-        const double Dsc = S.Dr[p] + S.Dx[p] - S.Dtop[p];
-        const double L = S.Kvert[p] > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * S.Kvert[p] / Dsc : 0.0;
-        W.L[p] = L;
-        W.Nq[p] = W.Gqi[p] - W.Gqo[p] - L + sources;
-        S.Gnet[p] = W.Qv[p] + W.Gti[p] - W.Gto[p] + L;
+        const double Dsc = r.Dr + r.Dx - r.Dtop;
+        const double L = r.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * r.Kvert / Dsc : 0.0;
+        r.L = L;
+        r.Nq = r.Gqi - r.Gqo - L + sources;
+        r.Gnet = r.Qv + r.Gti - r.Gto + L;
     } else {
-        W.L[p] = 0.0;
-        W.Nq[p] = 0.0;
-        S.Gnet[p] = W.Qv[p] + W.Gqi[p] - W.Gqo[p] + W.Gti[p] - W.Gto[p] + sources;
+        r.L = 0.0;
+        r.Nq = 0.0;
+        r.Gnet = r.Qv + r.Gqi - r.Gqo + r.Gti - r.Gto + sources;
     }
 }
 
 void MoveHeads(TModelState& S, int p)
 {
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p]);
+}
+
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
+{
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+        Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
         return;
     }
     double& Hq = S.Hq[p];
@@ -148,8 +145,8 @@ void MoveHeads(TModelState& S, int p)
     // Confined as NetFlow found the polygon at the start of the step.
     const bool confined = Hw > Ztop;
     if (confined)
-        Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, S.Water.Nq[p]);
-    Hw = MoveLevel(layers.Table, layers.BL, Hw, S.Gnet[p]);
+        Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, Nq);
+    Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
     bool phreatic = !confined;
     if (confined && Hw <= Ztop) {
         // The table has fallen into the aquifer: the aquifer's own store, above

@@ -10,6 +10,8 @@
 
 #include "model/ModelState.h"
 
+#include <algorithm>
+
 namespace varnelux {
 
 // Horizontal flows of internal polygon p with the current heads (m/day per m²
@@ -28,7 +30,11 @@ namespace varnelux {
 // of the transition zone (above the semi-confining layer where there is one);
 // every thickness is at least 0. Seen from n the same side gives −Qq and −Qt.
 // The initial calculation multiplies the rates by the season's days itself.
+// HorizontalFlows(S, p) reads the levels and salinities from the arrays and
+// stores the flows in those of S.Water; the time loop reads the neighbours'
+// flow records (S.Water.Heads) and keeps the flows in the step record of p.
 void HorizontalFlows(TModelState& S, int p);
+void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 
 // The water balance at the water table of internal polygon p in one daily
 // step of season s (m/day per m² of polygon), after HorizontalFlows(p) and
@@ -46,7 +52,24 @@ void HorizontalFlows(TModelState& S, int p);
 // above the surface. The salt-in sums keep the salt of the horizontal inflows
 // only, so that salt over water gives their salinity; the salt of the leaked
 // water L is the salt balance's to move.
+// The compact records of what the horizontal flows read of polygon q
+// (S.Water.Heads): its levels and layer thicknesses, to be updated whenever
+// its heads move, and the salinities of the water it sends, whenever its salt
+// balance changes them. UpdateFlowHeads sizes the records and updates every
+// polygon's; UpdateFlowHeadsAround those of internal polygon p and its
+// neighbours.
+// Inline: the time loop updates a polygon's record after every step.
+[[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);
+[[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int q);
+// The same for internal polygon p from its step record r, within the step.
+[[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r);
+void UpdateFlowHeads(TModelState& S);
+void UpdateFlowHeadsAround(TModelState& S, int p);
+
+// NetFlow(S, p, s) works on the arrays of the model state (loading the step
+// record of p and storing it back); the time loop passes the record of p.
 void NetFlow(TModelState& S, int p, int s);
+void NetFlow(TModelState& S, TPolygonStep& r, int p);
 
 // Moves the heads of internal polygon p after a step, with the Gnet and Nq
 // of NetFlow, so that the water stored in the polygon changes by exactly the
@@ -63,6 +86,75 @@ void NetFlow(TModelState& S, int p, int s);
 //     from the top, full, and the leakage brings it to the table's level.
 // The stored water of a semi-confined polygon is thus the table's profile
 // storage plus, while confined, the aquifer's store relative to its top.
+// MoveHeads(S, p) takes Gnet and Nq from the arrays; the time loop passes
+// them from the step record.
 void MoveHeads(TModelState& S, int p);
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq);
+
+// Saturated thickness of the aquifer: the whole aquifer, or down from the
+// water table where that has fallen into it; never below 0.
+inline double AquiferThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
+{
+    return std::max(0.0, std::min(Hw, l.AquiferTop) - l.BL);
+}
+
+// Saturated thickness of the transition zone that carries horizontal flow:
+// up to the water table but not above the surface; where a semi-confining
+// layer lies in it, only the part above that layer (the whole zone once water
+// stands on the surface). Never below 0.
+inline double TopLayerThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
+{
+    return std::max(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
+}
+
+// Head of the aquifer: the confined head where a semi-confining layer
+// covers it, the water table where the aquifer is phreatic or where the table
+// has fallen below the aquifer's top (the layer above is dry then).
+inline double AquiferHead(const TWaterBalanceState::TFlowLayers& l, double Hw, double Hq)
+{
+    return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
+}
+
+inline void UpdateFlowLevels(TModelState& S, int q)
+{
+    TWaterBalanceState& W = S.Water;
+    TWaterBalanceState::TFlowHead& head = W.Heads[q];
+    const double Hw = S.Hw[q];
+    head.Hw = Hw;
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon is phreatic; its thicknesses depend on the side.
+        head.Haq = Hw;
+        return;
+    }
+    const TWaterBalanceState::TFlowLayers& layers = W.Layers[q];
+    head.Haq = AquiferHead(layers, Hw, S.Hq[q]);
+    head.Dt = TopLayerThickness(layers, Hw);
+    head.Dq = AquiferThickness(layers, Hw);
+}
+
+// The water an internal polygon sends through its transition zone comes from
+// below the drains where it has drains.
+inline void SetFlowSalinities(TWaterBalanceState::TFlowHead& head, bool drained, double cxb, double cxf,
+                              double flx, double cqf, double flq)
+{
+    head.TopSalt = (drained ? cxb : cxf) * flx;
+    head.AquiferSalt = cqf * flq;
+}
+
+inline void UpdateFlowSalinities(TModelState& S, int q)
+{
+    TWaterBalanceState::TFlowHead& head = S.Water.Heads[q];
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon sends its aquifer water through both layers.
+        head.TopSalt = head.AquiferSalt = S.Cqf[q];
+        return;
+    }
+    SetFlowSalinities(head, S.Kd[q] == 1, S.Cxb[q], S.Cxf[q], S.Flx[q], S.Cqf[q], S.Flq[q]);
+}
+
+inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r)
+{
+    SetFlowSalinities(S.Water.Heads[p], r.Kd == 1, r.Cxb, r.Cxf, r.Flx, r.Cqf, r.Flq);
+}
 
 } // namespace varnelux

@@ -14,43 +14,43 @@ namespace varnelux {
 void TransitionZoneSalt(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
+    TPolygonStep& r = st.r;
     const int p = st.p;
-    const double c0 = m.Cxf[p], flx = m.Flx[p], flq = m.Flq[p], cq = m.Cqf[p];
-    double dS = w.LcEff[p] * st.Ci + st.SLr + st.NetIn * flq * cq - (w.RrT[p] + st.NetOut) * flx * c0;
-    if (w.Dw[p] >= m.Dr[p] + m.Dx[p]) // water table below the transition zone
-        dS = st.SLr - w.LrT[p] * flx * c0 - (flx * c0 - flq * cq) * w.RrT[p];
+    const double c0 = r.Cxf, flx = r.Flx, flq = r.Flq, cq = r.Cqf;
+    double dS = r.LcEff * st.Ci + st.SLr + st.NetIn * flq * cq - (r.RrT + st.NetOut) * flx * c0;
+    if (r.Dw >= r.Dr + r.Dx) // water table below the transition zone
+        dS = st.SLr - r.LrT * flx * c0 - (flx * c0 - flq * cq) * r.RrT;
     const auto x = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Transition, true);
-    m.Cxf[p] = x.C;
+    r.Cxf = x.C;
     st.Cv = x.Mean;
 }
 
 void DrainedZoneSalt(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
+    TPolygonStep& r = st.r;
     const int p = st.p;
-    const double flx = m.Flx[p];
+    const double flx = r.Flx;
     // Aquifer water rising past the drains below their level, percolation
     // passing the drains above it, and what leaves each layer.
-    const double w1 = std::max(0.0, st.NetIn - w.Gb[p]);
-    const double w2 = std::max(0.0, w.LrT[p] - w.Ga[p]);
-    const double w3 = w.RrT[p] + w2 + w.Ga[p];
-    const double w4 = w1 + st.NetOut + w.Gb[p];
+    const double w1 = std::max(0.0, st.NetIn - r.Gb);
+    const double w2 = std::max(0.0, r.LrT - r.Ga);
+    const double w3 = r.RrT + w2 + r.Ga;
+    const double w4 = w1 + st.NetOut + r.Gb;
 
-    const double c0a = m.Cxa[p], c0b = m.Cxb[p];
+    const double c0a = r.Cxa, c0b = r.Cxb;
     double dSa = w1 * flx * c0b + st.SLr - w3 * flx * c0a;
-    if (w.Dw[p] >= m.Dd[p]) // water table below the drains
-        dSa = st.SLr - w.LrT[p] * flx * c0a + w.RrT[p] * flx * (c0b - c0a);
+    if (r.Dw >= r.Dd) // water table below the drains
+        dSa = st.SLr - r.LrT * flx * c0a + r.RrT * flx * (c0b - c0a);
     const auto a = UpdateReservoir(c0a, dSa, m.Salt.Reservoirs[p].AboveDrains, true);
-    m.Cxa[p] = a.C;
+    r.Cxa = a.C;
     st.MeanCxa = a.Mean;
 
-    double dSb = w2 * flx * a.Mean + w.LcEff[p] * st.Ci + st.NetIn * m.Flq[p] * m.Cqf[p] - w4 * flx * c0b;
-    if (w.Dw[p] >= m.Dr[p] + m.Dx[p]) // water table below the transition zone
-        dSb = w.LrT[p] * flx * (a.Mean - c0b) + (m.Flq[p] * m.Cqf[p] - flx * c0b) * w.RrT[p];
+    double dSb = w2 * flx * a.Mean + r.LcEff * st.Ci + st.NetIn * r.Flq * r.Cqf - w4 * flx * c0b;
+    if (r.Dw >= r.Dr + r.Dx) // water table below the transition zone
+        dSb = r.LrT * flx * (a.Mean - c0b) + (r.Flq * r.Cqf - flx * c0b) * r.RrT;
     const auto b = UpdateReservoir(c0b, dSb, m.Salt.Reservoirs[p].BelowDrains, true);
-    m.Cxb[p] = b.C;
+    r.Cxb = b.C;
     st.MeanCxb = b.Mean;
     st.Cv = b.Mean;
 }
@@ -58,18 +58,18 @@ void DrainedZoneSalt(TSaltStep& st)
 void AquiferSalt(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
-    const double c0 = m.Cqf[p];
+    TPolygonStep& r = st.r;
+    const int p = st.p;
+    const double c0 = r.Cqf;
     // Lateral inflow and the inflow through the base bring their own salt;
     // lateral outflow and the outflow through cracks take the aquifer's, the
     // wells the aquifer's as the leaching efficiency lets it go.
-    const double lateral = w.SaltInAq[p] + m.Qinf[p] * m.Cinf[p]
-                           - (m.Gw[s][p] * m.Flq[p] + w.Gqo[p] + m.Qout[p]) * c0;
-    double dS = st.NetOut * m.Flx[p] * st.Cv + lateral - st.NetIn * m.Flq[p] * c0;
-    if (w.Dw[p] > m.Dr[p] + m.Dx[p]) // water table in the aquifer
-        dS = w.LrT[p] * m.Flx[p] * st.Cv + lateral + w.LcEff[p] * st.Ci - w.RrT[p] * m.Flq[p] * c0;
-    m.Cqf[p] = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Aquifer, false).C;
+    const double lateral = r.SaltInAq + r.Qinf * r.Cinf
+                           - (r.Gw * r.Flq + r.Gqo + r.Qout) * c0;
+    double dS = st.NetOut * r.Flx * st.Cv + lateral - st.NetIn * r.Flq * c0;
+    if (r.Dw > r.Dr + r.Dx) // water table in the aquifer
+        dS = r.LrT * r.Flx * st.Cv + lateral + r.LcEff * st.Ci - r.RrT * r.Flq * c0;
+    r.Cqf = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Aquifer, false).C;
 }
 
 } // namespace varnelux

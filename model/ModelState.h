@@ -12,6 +12,7 @@
 #include "data/UDataMod.h"
 #include "model/BalanceSums.h"
 #include "model/SaltState.h"
+#include "model/PolygonStep.h"
 #include "model/SeasonSums.h"
 #include "model/WaterBalanceState.h"
 
@@ -89,6 +90,7 @@ struct TModelState {
     TSideArray SideFlow;            // per side, summed over the season
     TIntArray RootZoneMixed;        // 1 once the root zone of keys 1–4 is mixed for its key
 
+    std::vector<TPolygonStep> Steps; // [p] the daily step of the running season (PolygonStep.h)
     std::vector<TSeasonSums> Sums;  // daily steps of the running season added up
     std::vector<TBalanceSums> BalanceSums; // the same for a balance report; empty without one
 
@@ -107,5 +109,14 @@ struct TModelState {
     bool WellWarningsClosed = false;       // for the lifetime of the program, like KrMessagesClosed
     bool ReuseAdjustmentsClosed = false;
 };
+
+// Loads the step record of internal polygon p, Steps[p], with the inputs of
+// season s, the salt state and the terms the arrays hold (sizing Steps when
+// needed), and stores its salt state and terms back into the arrays (with IaA
+// and IaB, which the step sets to 0 for a land type that is absent). StoreHorizontalFlows stores
+// only Gti, Gto, Gqi, Gqo, SaltInTop and SaltInAq.
+TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p);
+void StorePolygonStep(TModelState& S, int s, int p);
+void StoreHorizontalFlows(TModelState& S, int p, const TPolygonStep& r);
 
 } // namespace varnelux

@@ -21,9 +21,8 @@ constexpr double NearlyAll = 0.999;
 double ClassChange(const TSaltStep& st, double applied, double rise, double f, double c0,
                    double runoff, double percolation)
 {
-    const TModelState& m = st.m;
-    return applied * st.Ci + rise * m.Flx[st.p] * st.Cxs
-           - (f * c0 * runoff + c0 * m.Flr[st.p] * percolation);
+    return applied * st.Ci + rise * st.r.Flx * st.Cxs
+           - (f * c0 * runoff + c0 * st.r.Flr * percolation);
 }
 
 // Saline soil takes up less salt, as its crops transpire less: above 16 dS/m
@@ -37,17 +36,17 @@ double SaltTolerant(double dS, double c0)
 void NoRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const auto a = UpdateReservoir(st.C0A, ClassChange(st, m.IaA[s][p], w.RrA[p], st.fA, st.C0A, w.SoAe[s][p], w.LrA[p]), W, true);
-    const auto b = UpdateReservoir(st.C0B, ClassChange(st, m.IaB[s][p], w.RrB[p], st.fB, st.C0B, w.SoBe[s][p], w.LrB[p]), W, true);
+    const auto a = UpdateReservoir(st.C0A, ClassChange(st, r.IaA, r.RrA, st.fA, st.C0A, r.SoAe, r.LrA), W, true);
+    const auto b = UpdateReservoir(st.C0B, ClassChange(st, r.IaB, r.RrB, st.fB, st.C0B, r.SoBe, r.LrB), W, true);
     const auto u = UpdateReservoir(
-        st.C0U, SaltTolerant(ClassChange(st, m.SiU[s][p], w.RrU[p], st.fU, st.C0U, w.SoUe[s][p], w.LrU[p]), st.C0U), W, true);
-    m.CrA[p] = a.C;
-    m.CrB[p] = b.C;
-    m.CrU[p] = u.C;
-    st.SLr = (w.LrA[p] * a.Mean * st.A + w.LrB[p] * b.Mean * st.B + w.LrU[p] * u.Mean * st.U) * m.Flr[p];
+        st.C0U, SaltTolerant(ClassChange(st, r.SiU, r.RrU, st.fU, st.C0U, r.SoUe, r.LrU), st.C0U), W, true);
+    r.CrA = a.C;
+    r.CrB = b.C;
+    r.CrU = u.C;
+    st.SLr = (r.LrA * a.Mean * st.A + r.LrB * b.Mean * st.B + r.LrU * u.Mean * st.U) * r.Flr;
 }
 
 // Permanent parts of some land types with their own salinities, the rest
@@ -60,54 +59,56 @@ struct TRotatedShares {
     double leachedA, leachedB, leachedU;
 };
 
-void PartlyPermanent(TSaltStep& st, const TRotatedShares& r)
+// Inline at its one call: a call would make the salt step keep its working
+// values in memory for every key.
+[[gnu::always_inline]] inline void PartlyPermanent(TSaltStep& st, const TRotatedShares& shares)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const double soA = w.SoAe[s][p], soB = w.SoBe[s][p], soU = w.SoUe[s][p];
+    const double soA = r.SoAe, soB = r.SoBe, soU = r.SoUe;
 
     // The rotated land starts from what it held at the end of the last step;
     // before it ever held anything it has the salinity of the U land.
-    const double c0 = m.Cstar[p] > 0.0 ? m.Cstar[p] : st.C0U;
+    const double c0 = r.Cstar > 0.0 ? r.Cstar : st.C0U;
     double meanStar = c0;
-    const double n = r.rotatedA + r.rotatedB + r.rotatedU;
+    const double n = shares.rotatedA + shares.rotatedB + shares.rotatedU;
     if (n >= Present) {
         const double dS =
-            ((st.SiUe * r.rotatedU + st.IaAe * r.rotatedA + st.IaBe * r.rotatedB) * st.Ci
-             + (w.RrU[p] * r.rotatedU + w.RrA[p] * r.rotatedA + w.RrB[p] * r.rotatedB) * m.Flx[p] * st.Cxs
-             - (soA * r.rotatedA * st.fA + soB * r.rotatedB * st.fB + soU * r.rotatedU * st.fU
-                + (w.LrA[p] * r.rotatedA + w.LrB[p] * r.rotatedB + w.LrU[p] * r.rotatedU) * m.Flr[p]) * c0)
+            ((st.SiUe * shares.rotatedU + st.IaAe * shares.rotatedA + st.IaBe * shares.rotatedB) * st.Ci
+             + (r.RrU * shares.rotatedU + r.RrA * shares.rotatedA + r.RrB * shares.rotatedB) * r.Flx * st.Cxs
+             - (soA * shares.rotatedA * st.fA + soB * shares.rotatedB * st.fB + soU * shares.rotatedU * st.fU
+                + (r.LrA * shares.rotatedA + r.LrB * shares.rotatedB + r.LrU * shares.rotatedU) * r.Flr) * c0)
             / n;
         const auto star = UpdateReservoir(c0, dS, W, false);
-        m.Cstar[p] = star.C;
+        r.Cstar = star.C;
         meanStar = star.Mean;
     } else {
         // No land rotates in this season: the rotated land keeps its salinity.
-        m.Cstar[p] = c0;
+        r.Cstar = c0;
     }
 
     // A land type without a salinity of its own lies wholly in the rotated land.
     double meanA = meanStar, meanB = meanStar, meanU = meanStar;
-    if (r.ownA) {
-        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, w.RrA[p], st.fA, st.C0A, soA, w.LrA[p]), W, false);
-        m.CrA[p] = a.C;
+    if (shares.ownA) {
+        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, r.RrA, st.fA, st.C0A, soA, r.LrA), W, false);
+        r.CrA = a.C;
         meanA = a.Mean;
     }
-    if (r.ownB) {
-        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, w.RrB[p], st.fB, st.C0B, soB, w.LrB[p]), W, false);
-        m.CrB[p] = b.C;
+    if (shares.ownB) {
+        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, r.RrB, st.fB, st.C0B, soB, r.LrB), W, false);
+        r.CrB = b.C;
         meanB = b.Mean;
     }
-    if (r.ownU) {
-        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, w.RrU[p], st.fU, st.C0U, soU, w.LrU[p]), W, false);
-        m.CrU[p] = u.C;
+    if (shares.ownU) {
+        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, r.RrU, st.fU, st.C0U, soU, r.LrU), W, false);
+        r.CrU = u.C;
         meanU = u.Mean;
     }
-    st.SLr = (w.LrA[p] * meanA * st.A + w.LrB[p] * meanB * st.B + w.LrU[p] * meanU * st.U
-              + (w.LrA[p] * r.leachedA + w.LrB[p] * r.leachedB + w.LrU[p] * r.leachedU) * meanStar)
-             * m.Flr[p];
+    st.SLr = (r.LrA * meanA * st.A + r.LrB * meanB * st.B + r.LrU * meanU * st.U
+              + (r.LrA * shares.leachedA + r.LrB * shares.leachedB + r.LrU * shares.leachedU) * meanStar)
+             * r.Flr;
 }
 
 // One permanent class P (fraction Pc) and one rotated class R.
@@ -124,21 +125,21 @@ struct TPermanentPair {
 [[gnu::always_inline]] inline void OnePermanent(TSaltStep& st, const TPermanentPair& k)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    TPolygonStep& r = st.r;
+    const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const double flx = m.Flx[p], flr = m.Flr[p];
+    const double flx = r.Flx, flr = r.Flr;
 
     double meanR = k.c0R, percolationR = 0.0;
     if (k.Pc < NearlyAll) {
         const double rest = 1.0 - k.Pc;
         const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
-        const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
+        const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
         // The runoff of the rotated land takes the rotated land's own salt.
         const double inR = ((sumIn - k.appliedP * k.Pc) * st.Ci
                             - (sumRunoff - k.runoffP * k.Pc) * k.fR * k.c0R) / rest;
-        const double riseR = (w.RrT[p] - k.riseP * k.Pc) / rest * flx * st.Cxs;
-        percolationR = (w.LrT[p] - k.percolationP * k.Pc) / rest;
+        const double riseR = (r.RrT - k.riseP * k.Pc) / rest * flx * st.Cxs;
+        percolationR = (r.LrT - k.percolationP * k.Pc) / rest;
         const auto r = UpdateReservoir(k.c0R, inR - percolationR * flr * k.c0R + riseR, W, true);
         k.crR = r.C;
         meanR = r.Mean;
@@ -158,59 +159,59 @@ struct TPermanentPair {
 void FullRotation(TSaltStep& st)
 {
     TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
+    TPolygonStep& r = st.r;
+    const int p = st.p;
     const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
-    const double sumRunoff = st.A * w.SoAe[s][p] + st.B * w.SoBe[s][p] + st.U * w.SoUe[s][p];
-    const double dS = sumIn * st.Ci + w.RrT[p] * m.Flx[p] * st.Cxs - st.fA * st.C0A * sumRunoff
-                      - w.LrT[p] * m.Flr[p] * st.C0A;
+    const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
+    const double dS = sumIn * st.Ci + r.RrT * r.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
+                      - r.LrT * r.Flr * st.C0A;
     const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
-    m.CrA[p] = a.C;
-    st.SLr = m.Flr[p] * w.LrT[p] * a.Mean;
+    r.CrA = a.C;
+    st.SLr = r.Flr * r.LrT * a.Mean;
 }
 
 } // namespace
 
 void RootZoneSalt(TSaltStep& st)
 {
-    TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
-    const double dA = st.A - m.Ac[p], dB = st.B - m.Bc[p], dU = st.U - m.Uc[p];
-    switch (m.Kr[p]) {
+    TPolygonStep& r = st.r;
+    const double dA = st.A - r.Ac, dB = st.B - r.Bc, dU = st.U - r.Uc;
+    TRotatedShares shares;
+    switch (r.Kr) {
     case 0:
         NoRotation(st);
-        break;
+        return;
     case 1:
-        OnePermanent(st, {m.CrU[p], m.CrA[p], st.C0U, st.C0A, st.fU, st.fA,
-                          st.SiUe, w.SoUe[s][p], w.RrU[p], w.LrU[p], m.Uc[p]});
-        break;
+        OnePermanent(st, {r.CrU, r.CrA, st.C0U, st.C0A, st.fU, st.fA,
+                          st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
+        return;
     case 2:
-        OnePermanent(st, {m.CrA[p], m.CrB[p], st.C0A, st.C0B, st.fA, st.fB,
-                          st.IaAe, w.SoAe[s][p], w.RrA[p], w.LrA[p], m.Ac[p]});
-        break;
+        OnePermanent(st, {r.CrA, r.CrB, st.C0A, st.C0B, st.fA, st.fB,
+                          st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
+        return;
     case 3:
-        OnePermanent(st, {m.CrB[p], m.CrA[p], st.C0B, st.C0A, st.fB, st.fA,
-                          st.IaBe, w.SoBe[s][p], w.RrB[p], w.LrB[p], m.Bc[p]});
-        break;
+        OnePermanent(st, {r.CrB, r.CrA, st.C0B, st.C0A, st.fB, st.fA,
+                          st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
+        return;
     case 5:
-        PartlyPermanent(st, {true, true, false, dA, dB, st.U, dA, dB, 0.0});
+        shares = {true, true, false, dA, dB, st.U, dA, dB, 0.0};
         break;
     case 6:
-        PartlyPermanent(st, {true, false, true, dA, st.B, dU, dA, 0.0, dU});
+        shares = {true, false, true, dA, st.B, dU, dA, 0.0, dU};
         break;
     case 7:
-        PartlyPermanent(st, {false, true, true, st.A, dB, dU, 0.0, dB, dU});
+        shares = {false, true, true, st.A, dB, dU, 0.0, dB, dU};
         break;
     case 10:
         // The rotated land also holds the share 1 − dA − dB − dU, which
         // behaves as U land.
-        PartlyPermanent(st, {true, true, true, dA, dB, 1.0 - dA - dB, dA, dB, dU});
+        shares = {true, true, true, dA, dB, 1.0 - dA - dB, dA, dB, dU};
         break;
     default: // 4
         FullRotation(st);
-        break;
+        return;
     }
+    PartlyPermanent(st, shares);
 }
 
 } // namespace varnelux

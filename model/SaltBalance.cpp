@@ -14,22 +14,20 @@ namespace {
 // land receives in this step.
 void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 {
-    TModelState& m = st.m;
-    const TWaterBalanceState& w = st.w;
-    const int s = st.s, p = st.p;
-    double& csw = m.Csw[s][p];
-    m.Zs[p] = 0.0;
-    if (w.Dw[p] < 0.0) {
-        const double applied = st.A * m.IaA[s][p] + st.B * m.IaB[s][p];
-        const double salt = applied * st.Ci - below * m.Flr[p] * avCr + (st.SiUe - w.SoUe[s][p]) * avCr
+    TPolygonStep& r = st.r;
+    double& csw = r.Csw;
+    r.Zs = 0.0;
+    if (r.Dw < 0.0) {
+        const double applied = st.A * r.IaA + st.B * r.IaB;
+        const double salt = applied * st.Ci - below * r.Flr * avCr + (st.SiUe - r.SoUe) * avCr
                             - below * csw;
-        const double water = applied + st.SiUe - w.SoUe[s][p] - below - below - w.Dw[p];
-        double c = water > 0.001 ? (-w.Dw[p] * csw + salt) / water : 0.001;
+        const double water = applied + st.SiUe - r.SoUe - below - below - r.Dw;
+        double c = water > 0.001 ? (-r.Dw * csw + salt) / water : 0.001;
         c = std::clamp(c, 0.0, 100.0);
         st.Ci = std::max(st.Ci, c);
         csw = c;
-        m.Zs[p] = -w.Dw[p] * c;
-    } else if (w.Dw[p] > 0.0 && w.Dws[p] < 0.0) {
+        r.Zs = -r.Dw * c;
+    } else if (r.Dw > 0.0 && r.Dws < 0.0) {
         st.Ci = csw;
         csw = 0.0;
     }
@@ -37,20 +35,15 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
 
 } // namespace
 
-double TransitionZoneSalinity(const TModelState& m, int p)
-{
-    return m.Kd[p] == 1 ? m.Cxb[p] : m.Cxf[p];
-}
-
 double SalinityOf(double salt, double water, double minWater, double fallback)
 {
     return water > minWater ? salt / water : fallback;
 }
 
-double StepStartSalinityOfU(const TModelState& m, int p)
+double StepStartSalinityOfU(double crA, double crB, double crU)
 {
     // U land almost free of salt starts with the salinity of the irrigated land.
-    return m.CrU[p] < 0.1 ? std::max(m.CrA[p], m.CrB[p]) : m.CrU[p];
+    return crU < 0.1 ? std::max(crA, crB) : crU;
 }
 
 void StartRotatedLand(TModelState& m)
@@ -59,7 +52,7 @@ void StartRotatedLand(TModelState& m)
         const int kr = m.Kr[p];
         const bool rotatedLand = kr == 5 || kr == 6 || kr == 7 || kr == 10;
         if (rotatedLand && m.Cstar[p] <= 0.0)
-            m.Cstar[p] = StepStartSalinityOfU(m, p);
+            m.Cstar[p] = StepStartSalinityOfU(m.CrA[p], m.CrB[p], m.CrU[p]);
     }
 }
 
@@ -80,60 +73,65 @@ void PrepareSaltBalance(TModelState& m)
 
 void SaltBalance(TModelState& m, int s, int p)
 {
-    TWaterBalanceState& w = m.Water;
-    m.CrU[p] = StepStartSalinityOfU(m, p);
+    SaltBalance(m, LoadPolygonStep(m, s, p), p);
+    StorePolygonStep(m, s, p);
+}
+
+void SaltBalance(TModelState& m, TPolygonStep& r, int p)
+{
+    r.CrU = StepStartSalinityOfU(r.CrA, r.CrB, r.CrU);
 
     // The polygon's values that this routine reads more than once, taken
     // into locals before anything of the step is written: none of them
     // changes before the zone balances below.
-    const bool drained = m.Kd[p] == 1;
-    const double flx = m.Flx[p], flq = m.Flq[p], cqf = m.Cqf[p];
-    const double ga = w.Ga[p], gb = w.Gb[p], gd = w.Gd[p];
-    const double gqi = w.Gqi[p], gqo = w.Gqo[p], leak = w.L[p], dw = w.Dw[p];
+    const bool drained = r.Kd == 1;
+    const double flx = r.Flx, flq = r.Flq, cqf = r.Cqf;
+    const double ga = r.Ga, gb = r.Gb, gd = r.Gd;
+    const double gqi = r.Gqi, gqo = r.Gqo, leak = r.L, dw = r.Dw;
     // Salinity of the drain water from above and below drain level, as the
     // drained layers give it up (dS/m).
     const bool drainsRun = drained && gd > 1e-7;
     auto drainWater = [&](double ca, double cb) { return drainsRun ? (ga * ca + gb * cb) * flx / gd : 0.0; };
 
-    const double A = m.A[s][p], B = m.B[s][p], U = 1.0 - A - B;
-    const double gw = m.Gw[s][p], gu = m.Gu[s][p];
+    const double A = r.A, B = r.B, U = 1.0 - A - B;
+    const double gw = r.Gw, gu = r.Gu;
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
     const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
-    const double cxa = m.Cxa[p], cxb = m.Cxb[p];
-    const double cx = drained ? cxb : m.Cxf[p];
-    w.Cti[p] = SalinityOf(w.SaltInTop[p] + up * flq * cqf, w.Gti[p] + up, 0.0, cx);
-    w.Cqi[p] = SalinityOf(w.SaltInAq[p] + down * flx * cx, gqi + down, 0.0, cqf);
+    const double cxa = r.Cxa, cxb = r.Cxb;
+    const double cx = drained ? cxb : r.Cxf;
+    r.Cti = SalinityOf(r.SaltInTop + up * flq * cqf, r.Gti + up, 0.0, cx);
+    r.Cqi = SalinityOf(r.SaltInAq + down * flx * cx, gqi + down, 0.0, cqf);
 
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
     const double cw = gw > 0.0 ? flq * cqf : 0.0;
-    const double wellIrr = m.Fw[s][p] * gw;
-    const double canal = m.It[s][p] - gu - wellIrr;
+    const double wellIrr = r.Fw * gw;
+    const double canal = r.It - gu - wellIrr;
     const double irrigation = canal + wellIrr + gu;
-    double ci = m.Cic[s][p];
+    double ci = r.Cic;
     if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
         ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
 
-    const double c0A = m.CrA[p], c0B = m.CrB[p], c0U = m.CrU[p];
-    TSaltStep st{m, w, s, p, A, B, U, ci, drained ? cxa : m.Cxf[p],
+    const double c0A = r.CrA, c0B = r.CrB, c0U = r.CrU;
+    TSaltStep st{m, r, p, A, B, U, ci, drained ? cxa : r.Cxf,
                  // IaA and IaB already hold the re-used and the well water.
-                 m.IaA[s][p], m.IaB[s][p], m.SiU[s][p],
+                 r.IaA, r.IaB, r.SiU,
                  c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
     if (!m.BalanceSums.empty())
-        AddBalanceStep(st, ci);
+        AddBalanceStep(m, r, p, ci, c0A, c0B, c0U);
     const double below = gqo + gw + gd - gqi;
     if (dw < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
 
     // Standing water meets the root zone of this season's land under key 0,
     // elsewhere the polygon's average.
-    const double avCr = m.Kr[p] == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(m, p);
+    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB, r.CrU, r.Cstar);
     SurfaceWaterSalt(st, below, avCr);
     RootZoneSalt(st);
 
-    const double net = gqi + m.Qinf[p] - gqo - gw - m.Qout[p];
+    const double net = gqi + r.Qinf - gqo - gw - r.Qout;
     st.NetIn = std::max(0.0, net);
     st.NetOut = std::max(0.0, -net);
     if (drained)
@@ -143,23 +141,22 @@ void SaltBalance(TModelState& m, int s, int p)
     const double cd = drainWater(st.MeanCxa, st.MeanCxb);
     AquiferSalt(st);
 
-    w.Ci[p] = ci;
-    w.Cd[p] = cd;
-    w.Cw[p] = cw;
+    r.Ci = ci;
+    r.Cd = cd;
+    r.Cw = cw;
 }
 
-void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum)
+void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum)
 {
-    const TWaterBalanceState& w = m.Water;
-    const double top = w.Gti[p] + std::max(0.0, w.L[p]);
-    const double aquifer = w.Gqi[p] + std::max(0.0, -w.L[p]);
+    const double top = r.Gti + std::max(0.0, r.L);
+    const double aquifer = r.Gqi + std::max(0.0, -r.L);
     sum.WaterInTop += top;
-    sum.SaltInTop += w.Cti[p] * top;
+    sum.SaltInTop += r.Cti * top;
     sum.WaterInAquifer += aquifer;
-    sum.SaltInAquifer += w.Cqi[p] * aquifer;
-    sum.CiIt += w.Ci[p] * m.It[s][p];
-    sum.CdGd += w.Cd[p] * w.Gd[p];
-    sum.CwGw += w.Cw[p] * m.Gw[s][p];
+    sum.SaltInAquifer += r.Cqi * aquifer;
+    sum.CiIt += r.Ci * r.It;
+    sum.CdGd += r.Cd * r.Gd;
+    sum.CwGw += r.Cw * r.Gw;
 }
 
 void SeasonSalinities(TModelState& m, int p)

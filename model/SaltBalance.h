@@ -15,7 +15,7 @@ void PrepareSaltBalance(TModelState& m);
 
 // The root-zone salinity of the U land at the start of a step: CrU, or the
 // larger of CrA and CrB where the U land holds almost no salt (CrU < 0.1).
-double StepStartSalinityOfU(const TModelState& m, int p);
+double StepStartSalinityOfU(double crA, double crB, double crU);
 
 // Gives the rotated land of keys 5, 6, 7 and 10 the salinity it starts the
 // run with where the root-zone mix gave it none (C* = 0): that of the U land
@@ -44,17 +44,20 @@ void StartRotatedLand(TModelState& m);
 //              Flq·Cqf and upward water at Flq·Cqf.
 // The water exchanged between aquifer and transition zone is the aquifer's
 // net gain Gqi + Qinf − Gqo − Gw − Qout: upward when positive, else downward.
+// SaltBalance(m, s, p) works on the arrays of the model state (loading the
+// step record of p and storing it back); the time loop passes the record of
+// p, loaded once per season, and its water terms of the step.
 void SaltBalance(TModelState& m, int s, int p);
+void SaltBalance(TModelState& m, TPolygonStep& r, int p);
 
 // Average root-zone salinity of polygon p (dS/m), weighting the salinities of
 // the land classes its rotation key keeps apart by their permanent fractions.
 // Inline in every caller: the daily salt step needs it for every polygon, and
 // a call there costs more than the switch itself.
-[[gnu::always_inline]] inline double AverageRootZoneSalinity(const TModelState& st, int p)
+[[gnu::always_inline]] inline double AverageRootZoneSalinity(int kr, double ac, double bc, double uc, double crA,
+                                                             double crB, double crU, double cStar)
 {
-    const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p];
-    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p], cStar = st.Cstar[p];
-    switch (st.Kr[p]) {
+    switch (kr) {
     case 1: return uc * crU + (1 - uc) * crA;
     case 2: return ac * crA + (1 - ac) * crB;
     case 3: return bc * crB + (1 - bc) * crA;
@@ -66,17 +69,19 @@ void SaltBalance(TModelState& m, int s, int p);
     }
 }
 
-// The salinity of the transition zone where ground water enters and leaves
-// it: below the drains where there are drains (Cxb), else Cxf (dS/m).
-double TransitionZoneSalinity(const TModelState& m, int p);
+[[gnu::always_inline]] inline double AverageRootZoneSalinity(const TModelState& st, int p)
+{
+    return AverageRootZoneSalinity(st.Kr[p], st.Ac[p], st.Bc[p], st.Uc[p], st.CrA[p], st.CrB[p], st.CrU[p],
+                                   st.Cstar[p]);
+}
 
 // Salinity of water that brought `salt` with `water`, or `fallback` when the
 // water is not above `minWater`.
 double SalinityOf(double salt, double water, double minWater, double fallback);
 
 // Adds the salt that the step's water carried, and the water that carried
-// the inflowing salt, to the season sums of polygon p.
-void AddSaltToSums(const TModelState& m, int s, int p, TSeasonSums& sum);
+// the inflowing salt, to the season sums of a polygon (its step record r).
+void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum);
 
 // Turns the season sums of polygon p (m.Sums[p]) into the season averages of
 // Ci, Cd, Cw, Cti and Cqi in m.Water: salt over the water that carried it, 0

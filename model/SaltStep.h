@@ -8,8 +8,8 @@ namespace varnelux {
 
 struct TSaltStep {
     TModelState& m;
-    const TWaterBalanceState& w;   // water terms of the step, [p]
-    int s, p;
+    TPolygonStep& r;           // the polygon's inputs, salt state and water terms of the step
+    int p;
     double A, B, U;            // area fractions of the season, U = 1 − A − B
     double Ci;                 // salinity of the water applied in the step (dS/m)
     double Cxs;                // salinity of the water rising into the root zone (dS/m)

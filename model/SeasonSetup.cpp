@@ -59,96 +59,100 @@ double SalinityReduced(double Ep, double C, double threshold)
     return C > threshold ? Ep * std::sqrt(threshold) / std::sqrt(C) : Ep;
 }
 
-// The balance itself, on whatever period the season arrays of s hold
-// (periodDays days: 1 for daily rates, the season's days for season amounts).
-void WaterBalance(TModelState& S, int p, int s, double periodDays)
+// The balance itself, on whatever period the step record holds (periodDays
+// days: 1 for daily rates, the season's days for season amounts).
+void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDays)
 {
-    TWaterBalanceState& W = S.Water;
-
     // Default salinities of the water moved in the step, which the time loop
     // and the salt balance refine: canal water, the aquifer's, and that of the
     // transition zone (below the drains where there are drains).
-    const double Cx = S.Kd[p] == 1 ? S.Cxb[p] : S.Cxf[p];
-    W.Ci[p] = S.Cic[s][p];
-    W.Cti[p] = Cx;
-    W.Cqi[p] = S.Cqf[p];
-    W.Cd[p] = Cx;
-    W.Cw[p] = S.Cqf[p];
+    const double Cx = r.Kd == 1 ? r.Cxb : r.Cxf;
+    r.Ci = r.Cic;
+    r.Cti = Cx;
+    r.Cqi = r.Cqf;
+    r.Cd = Cx;
+    r.Cw = r.Cqf;
 
-    double Dw = S.SL[p] - S.Hw[p];
-    W.Dws[p] = Dw;
+    double Dw = r.SL - S.Hw[p];
+    r.Dws = Dw;
 
-    const double A = S.A[s][p];
-    const double B = S.B[s][p];
+    const double A = r.A;
+    const double B = r.B;
     const double U = 1.0 - A - B;
-    S.U[s][p] = U;
-    const double Pp = S.Pp[s][p];
-    const double IaA = S.IaA[s][p];
-    const double IaB = S.IaB[s][p];
-    const double SiU = S.SiU[s][p];
+    r.U = U;
+    const double Pp = r.Pp;
+    const double IaA = r.IaA;
+    const double IaB = r.IaB;
+    const double SiU = r.SiU;
 
-    const double SoAe = EffectiveRunoff(S.SoA[s][p], Pp + IaA, Dw);
-    const double SoBe = EffectiveRunoff(S.SoB[s][p], Pp + IaB, Dw);
-    const double SoUe = EffectiveRunoff(S.SoU[s][p], Pp + SiU, Dw);
-    W.SoAe[s][p] = SoAe;
-    W.SoBe[s][p] = SoBe;
-    W.SoUe[s][p] = SoUe;
+    const double SoAe = EffectiveRunoff(r.SoA, Pp + IaA, Dw);
+    const double SoBe = EffectiveRunoff(r.SoB, Pp + IaB, Dw);
+    const double SoUe = EffectiveRunoff(r.SoU, Pp + SiU, Dw);
+    r.SoAe = SoAe;
+    r.SoBe = SoBe;
+    r.SoUe = SoUe;
 
     // The runoff lowers the standing water for the rest of the step.
     if (Dw < 0.0) Dw += (U * SoUe + B * SoBe + A * SoAe) / 1000.0;
-    W.Dw[p] = Dw;
+    r.Dw = Dw;
 
-    const double fc = CapillaryFactor(S.Dc[p], S.Dr[p], Dw);
-    W.fc[p] = fc;
+    const double fc = CapillaryFactor(r.Dc, r.Dr, Dw);
+    r.fc = fc;
 
     // A land type below 0.001 of the polygon takes no part: no
     // evapotranspiration, rise or percolation, and no field irrigation.
     TRootZone a, b, u;
-    if (A >= 0.001) a = RootZone(Pp + IaA - SoAe, S.EpAe[s][p], S.FsA[s][p], fc);
-    else S.IaA[s][p] = 0.0;
-    if (B >= 0.001) b = RootZone(Pp + IaB - SoBe, S.EpBe[s][p], S.FsB[s][p], fc);
-    else S.IaB[s][p] = 0.0;
-    if (U >= 0.001) u = RootZone(Pp + SiU - SoUe, S.EpUe[s][p], S.FsU[s][p], fc);
-    S.EpA[s][p] = a.Ep;
-    S.EpB[s][p] = b.Ep;
-    S.EpU[s][p] = u.Ep;
+    if (A >= 0.001) a = RootZone(Pp + IaA - SoAe, r.EpAe, r.FsA, fc);
+    else r.IaA = 0.0;
+    if (B >= 0.001) b = RootZone(Pp + IaB - SoBe, r.EpBe, r.FsB, fc);
+    else r.IaB = 0.0;
+    if (U >= 0.001) u = RootZone(Pp + SiU - SoUe, r.EpUe, r.FsU, fc);
+    r.EpA = a.Ep;
+    r.EpB = b.Ep;
+    r.EpU = u.Ep;
 
     // Canal percolation reaching the ground water: none where nothing is
     // irrigated, half while the water table is in the root zone, none while
     // water stands on the surface.
-    double LcEff = std::max(0.0, S.Lc[s][p]);
+    double LcEff = std::max(0.0, r.Lc);
     if (U > 0.999) LcEff = 0.0;
-    if (Dw < S.Dr[p]) LcEff /= 2.0;
+    if (Dw < r.Dr) LcEff /= 2.0;
     if (Dw < 0.0) LcEff = 0.0;
-    W.LcEff[p] = LcEff;
+    r.LcEff = LcEff;
 
     const double RrT = U * u.Rr + B * b.Rr + A * a.Rr;
     const double LrT = U * u.Lr + B * b.Lr + A * a.Lr;
 
-    DrainageFlow(S, p, s, periodDays);
-    W.Qv[p] = LcEff + LrT - RrT - W.Gd[p];
+    DrainageFlow(r, periodDays);
+    r.Qv = LcEff + LrT - RrT - r.Gd;
 
     // With water on the surface the root zone is saturated and its exchange
     // with the ground water is part of Qv only.
     const double shown = Dw < 0.0 ? 0.0 : 1.0;
-    W.RrA[p] = shown * a.Rr;
-    W.RrB[p] = shown * b.Rr;
-    W.RrU[p] = shown * u.Rr;
-    W.RrT[p] = shown * RrT;
-    W.LrA[p] = shown * a.Lr;
-    W.LrB[p] = shown * b.Lr;
-    W.LrU[p] = shown * u.Lr;
-    W.LrT[p] = shown * LrT;
+    r.RrA = shown * a.Rr;
+    r.RrB = shown * b.Rr;
+    r.RrU = shown * u.Rr;
+    r.RrT = shown * RrT;
+    r.LrA = shown * a.Lr;
+    r.LrB = shown * b.Lr;
+    r.LrU = shown * u.Lr;
+    r.LrT = shown * LrT;
 }
 
 } // namespace
 
+void SeasonSetup(const TModelState& S, TPolygonStep& r, int p)
+{
+    r.EpAe = SalinityReduced(r.EpA0, r.CrA, 16.0);
+    r.EpBe = SalinityReduced(r.EpB0, r.CrB, 16.0);
+    r.EpUe = SalinityReduced(r.EpU0, r.CrU, 25.0);
+    WaterBalance(S, r, p, 1.0);
+}
+
 void SeasonSetup(TModelState& S, int p, int s)
 {
-    S.EpAe[s][p] = SalinityReduced(S.EpA0[s][p], S.CrA[p], 16.0);
-    S.EpBe[s][p] = SalinityReduced(S.EpB0[s][p], S.CrB[p], 16.0);
-    S.EpUe[s][p] = SalinityReduced(S.EpU0[s][p], S.CrU[p], 25.0);
-    WaterBalance(S, p, s, 1.0);
+    SeasonSetup(S, LoadPolygonStep(S, s, p), p);
+    StorePolygonStep(S, s, p);
 }
 
 void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
@@ -163,28 +167,29 @@ void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
     S.Csw[s][p] = S.Cic[s][p];
     S.Io[s][p] = 0.0;
 
-    TWaterBalanceState& W = S.Water;
+    TPolygonStep& r = LoadPolygonStep(S, s, p);
     S.SideFlow[p].fill(0.0);
-    HorizontalFlows(S, p);
+    UpdateFlowHeadsAround(S, p);
+    HorizontalFlows(S, p, r);
     const double days = seasonDays;
-    for (double* rate : {&W.Gti[p], &W.Gto[p], &W.Gqi[p], &W.Gqo[p]}) *rate *= days;
+    for (double* rate : {&r.Gti, &r.Gto, &r.Gqi, &r.Gqo}) *rate *= days;
     for (double& flow : S.SideFlow[p]) flow *= days;
 
-    WaterBalance(S, p, s, days);
+    WaterBalance(S, r, p, days);
+    StorePolygonStep(S, s, p);
 }
 
-void DrainageFlow(TModelState& S, int p, int s, double periodDays)
+void DrainageFlow(TPolygonStep& r, double periodDays)
 {
-    TWaterBalanceState& W = S.Water;
-    const double h = S.Dd[p] - W.Dw[p];
-    if (S.Kd[p] != 1 || h <= 0.0) {
-        W.Ga[p] = W.Gb[p] = W.Gd[p] = 0.0;
+    const double h = r.Dd - r.Dw;
+    if (r.Kd != 1 || h <= 0.0) {
+        r.Ga = r.Gb = r.Gd = 0.0;
         return;
     }
-    const double open = (1.0 - S.Frd[s][p]) * periodDays;
-    W.Ga[p] = open * S.QH2[p] * h * h;
-    W.Gb[p] = open * S.QH1[p] * h;
-    W.Gd[p] = W.Ga[p] + W.Gb[p];
+    const double open = (1.0 - r.Frd) * periodDays;
+    r.Ga = open * r.QH2 * h * h;
+    r.Gb = open * r.QH1 * h;
+    r.Gd = r.Ga + r.Gb;
 }
 
 } // namespace varnelux

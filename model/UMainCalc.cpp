@@ -83,40 +83,39 @@ void ClearSeasonSums(TModelState& st)
     st.Sums.assign(st.Sums.size(), TSeasonSums{});
 }
 
-void AddStepToSums(TModelState& st, int s, int p)
+void AddStepToSums(TModelState& st, const TPolygonStep& r, int p)
 {
-    const TWaterBalanceState& w = st.Water;
     TSeasonSums& sum = st.Sums[p];
-    sum.RrA += w.RrA[p];
-    sum.RrB += w.RrB[p];
-    sum.RrU += w.RrU[p];
-    sum.LrA += w.LrA[p];
-    sum.LrB += w.LrB[p];
-    sum.LrU += w.LrU[p];
-    sum.EaA += st.EpA[s][p];
-    sum.EaB += st.EpB[s][p];
-    sum.EaU += st.EpU[s][p];
-    sum.EpAe += st.EpAe[s][p];
-    sum.EpBe += st.EpBe[s][p];
-    sum.EpUe += st.EpUe[s][p];
-    sum.Is += st.Is[s][p];
-    sum.It += st.It[s][p];
-    sum.IaA += st.IaA[s][p];
-    sum.IaB += st.IaB[s][p];
-    sum.Io += st.Io[s][p];
-    sum.Lc += w.LcEff[p];
-    sum.Qv += w.Qv[p];
-    sum.Ga += w.Ga[p];
-    sum.Gb += w.Gb[p];
-    sum.Gw += st.Gw[s][p];
-    sum.Gqi += w.Gqi[p];
-    sum.Gqo += w.Gqo[p];
-    sum.Gti += w.Gti[p];
-    sum.Gto += w.Gto[p];
-    sum.Gnet += st.Gnet[p];
-    sum.Nq += w.Nq[p];
-    sum.Dw += w.Dw[p];
-    AddSaltToSums(st, s, p, sum);
+    sum.RrA += r.RrA;
+    sum.RrB += r.RrB;
+    sum.RrU += r.RrU;
+    sum.LrA += r.LrA;
+    sum.LrB += r.LrB;
+    sum.LrU += r.LrU;
+    sum.EaA += r.EpA;
+    sum.EaB += r.EpB;
+    sum.EaU += r.EpU;
+    sum.EpAe += r.EpAe;
+    sum.EpBe += r.EpBe;
+    sum.EpUe += r.EpUe;
+    sum.Is += r.Is;
+    sum.It += r.It;
+    sum.IaA += r.IaA;
+    sum.IaB += r.IaB;
+    sum.Io += r.Io;
+    sum.Lc += r.LcEff;
+    sum.Qv += r.Qv;
+    sum.Ga += r.Ga;
+    sum.Gb += r.Gb;
+    sum.Gw += r.Gw;
+    sum.Gqi += r.Gqi;
+    sum.Gqo += r.Gqo;
+    sum.Gti += r.Gti;
+    sum.Gto += r.Gto;
+    sum.Gnet += r.Gnet;
+    sum.Nq += r.Nq;
+    sum.Dw += r.Dw;
+    AddSaltToSums(r, sum);
 }
 
 namespace {
@@ -247,13 +246,15 @@ void TTimeLoop::ReportProgress(int y)
 // One polygon in one daily step, with the heads of the previous step.
 void TTimeLoop::Step(int y, int s, int p)
 {
-    TWaterBalanceState& w = st_.Water;
-    SeasonSetup(st_, p, s);
+    TPolygonStep& r = st_.Steps[p];
+    SeasonSetup(st_, r, p);
     // Drain water re-used for irrigation cannot exceed what the drains give.
-    if (y == 1 && !st_.ReuseAdjustmentsClosed && st_.Kd[p] == 1 && w.Gd[p] < st_.Gu[s][p]) {
-        LowerReuse(st_, s, p, w.Gd[p]);
+    if (y == 1 && !st_.ReuseAdjustmentsClosed && r.Kd == 1 && r.Gd < r.Gu) {
+        StorePolygonStep(st_, s, p);
+        LowerReuse(st_, s, p, r.Gd);
         // The root zone of this step gets the water that is there.
-        SeasonSetup(st_, p, s);
+        LoadPolygonStep(st_, s, p);
+        SeasonSetup(st_, r, p);
         st_.WarningsPresent = true;
         reuseAdjusted_ = true;
         data_.FrontEnd.Comment("");
@@ -263,9 +264,10 @@ void TTimeLoop::Step(int y, int s, int p)
                                + std::to_string(s));
         data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
     }
-    NetFlow(st_, p, s);
-    SaltBalance(st_, s, p);
-    AddStepToSums(st_, s, p);
+    NetFlow(st_, r, p);
+    SaltBalance(st_, r, p);
+    UpdateFlowSalinities(st_, p, r);
+    AddStepToSums(st_, r, p);
 }
 
 // All water tables move together, each by its polygon's net inflow over the
@@ -290,7 +292,8 @@ bool TTimeLoop::MoveWaterTables(int y, int s)
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
         const auto [low, high, largestStep] = bounds_[p];
         const double hw = st_.Hw[p], hq = st_.Hq[p];
-        MoveHeads(st_, p);
+        MoveHeads(st_, p, st_.Steps[p].Gnet, st_.Steps[p].Nq);
+        UpdateFlowLevels(st_, p);
         const double dHw = st_.Hw[p] - hw;
         const double dHq = st_.AquiferType[p] == 1 ? st_.Hq[p] - hq : 0.0;
         // Written so that a NaN fails every test.
@@ -310,6 +313,8 @@ bool TTimeLoop::MoveWaterTables(int y, int s)
 bool TTimeLoop::RunSeason(int y, int s)
 {
     ToDailyRates(st_, s);
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+        LoadPolygonStep(st_, s, p);
     ClearSeasonSums(st_);
     if (files_.Balance)
         files_.Balance->SeasonStart(st_, s);
@@ -317,14 +322,19 @@ bool TTimeLoop::RunSeason(int y, int s)
         st_.Hw[p] = st_.ExtHw[s][p];
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
         st_.SideFlow[p].fill(0.0);
+    UpdateFlowHeads(st_);
     const int steps = StepsInSeason(st_, s);
-    for (int t = 1; t <= steps; ++t) {
+    bool stable = true;
+    for (int t = 1; t <= steps && stable; ++t) {
         for (int p = 1; p <= st_.NrOfIntPoly; ++p)
             Step(y, s, p);
-        if (!MoveWaterTables(y, s))
-            return false;
+        stable = MoveWaterTables(y, s);
     }
-    return SeasonEnd(y, s);
+    // The arrays get what the last step left, for the season's results or
+    // for whatever looks at a run that stopped.
+    for (int p = 1; p <= st_.NrOfIntPoly; ++p)
+        StorePolygonStep(st_, s, p);
+    return stable && SeasonEnd(y, s);
 }
 
 void TTimeLoop::WellWarning(int s, int p)

@@ -52,11 +52,12 @@ void LowerReuse(TModelState& state, int s, int p, double reuse);
 void ToDailyRates(TModelState& state, int s);
 void ToSeasonalRates(TModelState& state, int s);
 
-// The sums of the season: cleared at its start, one step of polygon p added,
-// and turned into the season's results at its end (water in m/season, Dw the
-// season mean, the inflow and drain-water salinities as season means).
+// The sums of the season: cleared at its start, one step of polygon p (its
+// step record r) added, and turned into the season's results at its end
+// (water in m/season, Dw the season mean, the inflow and drain-water
+// salinities as season means).
 void ClearSeasonSums(TModelState& state);
-void AddStepToSums(TModelState& state, int s, int p);
+void AddStepToSums(TModelState& state, const TPolygonStep& r, int p);
 void SeasonTotals(TModelState& state, int s, int p);
 
 } // namespace varnelux

@@ -53,7 +53,11 @@ void PrepareWaterBalance(TModelState& S);
 // With water on the surface the Lr and Rr terms are reported as 0 (Qv keeps
 // them). Also sets the default salinities of the step: Ci = Cic, Cqi = Cw =
 // Cqf, Cti = Cd = the transition zone's (Cxb where there are drains, else Cxf).
+// SeasonSetup(S, p, s) works on the arrays of the model state (loading the
+// step record of p and storing it back); the time loop passes the record of
+// p, loaded once per season.
 void SeasonSetup(TModelState& S, int p, int s);
+void SeasonSetup(const TModelState& S, TPolygonStep& r, int p);
 
 // The water terms of polygon p for the year-0 record of season s, all in
 // m/season: keeps the input copies of the season (A0, B0, IaA0, IaB0, EpA0,
@@ -66,11 +70,11 @@ void SeasonSetup(TModelState& S, int p, int s);
 // m/season. seasonDays is the number of daily steps of the season.
 void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays);
 
-// Subsurface drain discharge of polygon p over periodDays days (1 in the time
-// loop), with h = Dd − Dw the height of the water table above drain level:
+// Subsurface drain discharge of the polygon of step record r over
+// periodDays days (1 in the time loop), with h = Dd − Dw the height of the water table above drain level:
 //   Ga = (1 − Frd)·QH2·h²,  Gb = (1 − Frd)·QH1·h,  Gd = Ga + Gb  (m/day × days)
 // and 0 where Kd = 0 or h ≤ 0.
-void DrainageFlow(TModelState& S, int p, int s, double periodDays);
+void DrainageFlow(TPolygonStep& r, double periodDays);
 
 // Field irrigation efficiencies and irrigation sufficiencies of polygon p in
 // season s, from the season amounts (m/season):

@@ -85,6 +85,20 @@ struct TWaterBalanceState {
     };
     std::vector<std::array<TFlowSide, NeighbourSlots + 1>> Sides;   // [p][k], internal polygons
     std::vector<TFlowLayers> Layers;                                // [p], internal polygons
+
+    // ---- What the horizontal flows read of a neighbour, one compact record per
+    // polygon (all polygons), kept up to date by UpdateFlowLevels and
+    // UpdateFlowSalinities (GroundwaterFlow.h) whenever the levels or the
+    // salinities they come from change -----------------------------------------
+    struct TFlowHead {
+        double Hw = 0;                      // water table (m)
+        double Haq = 0;                     // head of the aquifer (m)
+        double Dt = 0, Dq = 0;              // saturated thickness of the transition zone's
+                                            // flowing part and of the aquifer (m; internal polygons)
+        double TopSalt = 0, AquiferSalt = 0; // salinity × leaching efficiency of the water it
+                                            // sends through either layer (dS/m)
+    };
+    std::vector<TFlowHead> Heads;                                   // [q], all polygons
 };
 
 } // namespace varnelux

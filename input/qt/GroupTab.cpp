@@ -114,6 +114,16 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     fileOpen->setObjectName(prefix + "FileOpen_Button");
     right->addWidget(symbols);
     right->addWidget(fileOpen);
+    if (!seasonal) {
+        PolyColorMap_Button = new QPushButton("See topographic map");
+        PolyColorMap_Button->setObjectName("PolyColorMap_Button");
+        CondMap_Button = new QPushButton("See conductivity map");
+        CondMap_Button->setObjectName("CondMap_Button");
+        right->addWidget(PolyColorMap_Button);
+        right->addWidget(CondMap_Button);
+        connect(PolyColorMap_Button, &QPushButton::clicked, this, &TGroupTab::PolyColorMap_ButtonClick);
+        connect(CondMap_Button, &QPushButton::clicked, this, &TGroupTab::CondMap_ButtonClick);
+    }
     connect(symbols, &QPushButton::clicked, this, [this] { if (OnShowSymbols) OnShowSymbols(); });
     connect(fileOpen, &QPushButton::clicked, this, [this] { if (OnOpenInput) OnOpenInput(); });
     commentPanel_ = new QWidget;
@@ -172,6 +182,7 @@ TGroupTab::TGroupTab(TDataMod& data, TGroupMarks& marks, bool seasonal, QWidget*
     connect(grid_, &QTableWidget::currentCellChanged, this,
             [this](int, int column) { ShowExplanation(column); });
     SetEditing(false);
+    ShowMapButtons("None");
     Refresh();
 }
 
@@ -211,6 +222,26 @@ void TGroupTab::SetEditing(bool editing)
     }
 }
 
+void TGroupTab::ShowMapButtons(std::string_view key)
+{
+    if (PolyColorMap_Button)
+        PolyColorMap_Button->setVisible(key == "Internal");
+    if (CondMap_Button)
+        CondMap_Button->setVisible(key == "Conduct");
+}
+
+void TGroupTab::PolyColorMap_ButtonClick()
+{
+    if (OnColourMap)
+        OnColourMap(TInputMapKind::Topographic);
+}
+
+void TGroupTab::CondMap_ButtonClick()
+{
+    if (OnColourMap)
+        OnColourMap(TInputMapKind::Conductivity);
+}
+
 void TGroupTab::ShowExplanation(int column)
 {
     const QTableWidgetItem* header = grid_->horizontalHeaderItem(column);
@@ -246,6 +277,7 @@ void TGroupTab::GroupButtonClick()
         return;
     }
     redisplay_ = false;
+    ShowMapButtons("None");
     const TGroupOutcome opened = OpenGroup(data_, group->Key, marks_);
     for (const std::string& text : opened.Messages)
         Tell(text);
@@ -269,6 +301,7 @@ void TGroupTab::ShowGroupCells(const QString& key, const TCellMatrix& cells)
 void TGroupTab::EndEditing()
 {
     SetEditing(false);
+    ShowMapButtons("None");
     currentKey_ = "None";
 }
 
@@ -302,6 +335,7 @@ void TGroupTab::ShowGroup(const TGroupDefinition& group, const TCellMatrix& cell
         notes << Q(line);
     comment_->setPlainText(notes.join('\n'));
     SetEditing(true);
+    ShowMapButtons(group.Key);
     commentPanel_->setVisible(!group.Notes.empty());
     columnPanel_->setVisible(data_.NrOfIntPoly > 2);
     if (krHelp_)
@@ -360,6 +394,7 @@ void TGroupTab::GroupCancelClick()
     redisplay_ = false;
     currentKey_ = "None";
     SetEditing(false);
+    ShowMapButtons("None");
 }
 
 void TGroupTab::ColumnFillClick()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "input/GroupEditing.h"
+#include "output/InputColourMaps.h"
 
 #include <QWidget>
 
@@ -46,6 +47,12 @@ public:
     void GroupSaveClick();     // "Save group (&S)"
     void GroupCancelClick();   // "Cancel group (&C)"
     void ColumnFillClick();    // "OK" of the column-fill panel
+    void PolyColorMap_ButtonClick();
+    void CondMap_ButtonClick();
+
+    // The map buttons of the polygonal tab (none on the seasonal tab).
+    QPushButton* PolyColorMap_Button = nullptr;
+    QPushButton* CondMap_Button = nullptr;
 
     // Bound by the main window: the tab's sub-state (editing a group or
     // choosing one), the symbols list, "Open input" and the Kr help.
@@ -54,6 +61,9 @@ public:
     std::function<void()> OnOpenInput;
     std::function<void()> OnKrHelp;
     std::function<void()> OnStored; // a group was written to its working file
+    // "See topographic map" (offered with the internal geometry) and "See
+    // conductivity map" (with the hydraulic conductivity) of the polygonal tab.
+    std::function<void(TInputMapKind kind)> OnColourMap;
     // A network being built takes over "Save group" and "Cancel group" of
     // its two grids: true when the handler dealt with the click.
     std::function<bool(const QString& key, const TCellMatrix& cells)> OnSave;
@@ -79,6 +89,8 @@ private:
     void SetEditing(bool editing);
     void Tell(const std::string& text) const;
     void ShowExplanation(int column);
+    // Offers the map button of group `key`, if it has one, and hides the other.
+    void ShowMapButtons(std::string_view key);
 
     TDataMod& data_;
     TGroupMarks& marks_;

@@ -3,6 +3,8 @@
 #include "app/UMainForm.h"
 #include "input/GroupPasses.h"
 #include "input/qt/GroupTab.h"
+#include "output/ColourMap.h"
+#include "output/qt/OutputTabs.h"
 #include "ui/PageControl.h"
 
 #include <QVBoxLayout>
@@ -68,6 +70,7 @@ TGroupTab* TGroupTabsBinding::Build(QWidget* sheet, bool seasonal)
     tab->OnShowSymbols = [this] { form_.ShowInputSymbols(); };
     tab->OnOpenInput = [this] { form_.InputOpen_Execute(); };
     tab->OnKrHelp = [this] { form_.KrHelp_ButtonClick(); };
+    tab->OnColourMap = [this](TInputMapKind kind) { ShowInputColourMap(kind); };
     connect(tab, &TGroupTab::OpenOnOtherTab, this,
             [this, seasonal](const QString& key) { OpenOnTab(!seasonal, key); });
     connect(tab, &TGroupTab::ShowPolygonalTab, this,
@@ -80,6 +83,21 @@ TGroupTab* TGroupTabsBinding::Build(QWidget* sheet, bool seasonal)
             tab->GroupCancelClick();
     });
     return tab;
+}
+
+void TGroupTabsBinding::ShowInputColourMap(TInputMapKind kind)
+{
+    TOutputTabs* tabs = OutputTabsOf(form_);
+    if (!tabs)
+        return;
+    std::optional<TInputMap> map = ReadInputMap(form_.DataMod, kind);
+    if (!map)
+        return;
+    tabs->AskClassLimits(map->Range,
+                         [map = std::move(*map)](const TClassLimits& limits) {
+                             return InputColourMap(map.Network, map.Values, map.Title, limits, true);
+                         },
+                         QString::fromStdString(form_.DataMod.DataFolder.string()));
 }
 
 void TGroupTabsBinding::OpenOnTab(bool seasonal, const QString& key)

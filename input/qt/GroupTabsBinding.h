@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/GroupEditing.h"
+#include "output/InputColourMaps.h"
 
 #include <QObject>
 
@@ -30,6 +31,10 @@ public:
     TGroupMarks Marks;
     TGroupTab* Polygonal = nullptr;
     TGroupTab* Seasonal = nullptr;
+
+    // "See topographic map", "See conductivity map": the class window for
+    // the map of the working files, then the map in the network-map window.
+    void ShowInputColourMap(TInputMapKind kind);
 
 private:
     void OpenOnTab(bool seasonal, const QString& key);

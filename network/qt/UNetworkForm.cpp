@@ -4,6 +4,7 @@
 #include "data/UDataMod.h"
 #include "network/NetworkCheck.h"
 #include "network/qt/NetworkDrawing.h"
+#include "output/qt/OutputTabs.h"
 #include "ui/Dialogs.h"
 #include "ui/Picture.h"
 
@@ -104,7 +105,6 @@ bool TNetworkForm::ShowNetwork(TDataMod& data)
                                                  "the degree of distortion, the program may not function well."));
         return false;
     }
-    data_ = &data;
     folder_ = QString::fromStdString(data.DataFolder.string());
     Nodes_Button->setText(QStringLiteral("Remove node numbers"));
     SectionButton->setVisible(data.NrOfIntPoly > 20);
@@ -113,9 +113,11 @@ bool TNetworkForm::ShowNetwork(TDataMod& data)
     return true;
 }
 
-void TNetworkForm::ShowPicture(const TNetworkPicture& picture)
+void TNetworkForm::ShowPicture(const TNetworkPicture& picture, const QString& folder)
 {
     picture_ = picture;
+    if (!folder.isEmpty())
+        folder_ = folder;
     Nodes_Button->setText(picture.ShowNodeNumbers ? QStringLiteral("Remove node numbers")
                                                   : QStringLiteral("Show node numbers"));
     Draw();
@@ -203,6 +205,17 @@ void ShowNetworkMapWindow(app::TMainForm& form)
     TDataMod& data = form.DataMod;
     TNetworkForm& window = NetworkFormOf(form);
     window.hide();
+    // An output file opened on its own: the network of the input file beside it.
+    TOutputTabs* tabs = OutputTabsOf(form);
+    if (!form.State.InputPresent && !form.State.NetworkBuilt && tabs && tabs->OutputPresent) {
+        if (!tabs->Network) {
+            ui::Dialogs().ShowMessage(QStringLiteral("There is no network to draw: the input file beside the "
+                                                     "output file could not be read."));
+            return;
+        }
+        window.ShowNetwork(*tabs->Network);
+        return;
+    }
     // The map shows the network as its working file holds it.
     if ((form.State.InputPresent || form.State.NetworkBuilt) && std::filesystem::exists(data.GroupFile("Name01")) &&
         !data.ReadOverallFile(false))

@@ -41,8 +41,9 @@ public:
     // failed check draws nothing and keeps the previous picture. Node
     // numbers are switched on. False when the check failed.
     bool ShowNetwork(TDataMod& data);
-    // Opening with a picture made elsewhere (a colour map).
-    void ShowPicture(const TNetworkPicture& picture);
+    // Opening with a picture made elsewhere (a colour map); its pictures are
+    // saved to `folder` unless that is empty.
+    void ShowPicture(const TNetworkPicture& picture, const QString& folder = QString());
 
     const QImage& Image() const { return image_; }
     const std::optional<TNetworkPicture>& Picture() const { return picture_; }
@@ -64,7 +65,6 @@ public:
 private:
     void Draw();
 
-    TDataMod* data_ = nullptr;
     std::optional<TNetworkPicture> picture_;
     QImage image_;
     QString folder_;

@@ -1,7 +1,7 @@
 // The output and graphics tabs of the main window and what they share: the
 // output file opened (its block index), the selection and its values, the
-// group table last shown, the graph or map on the graphics tab, and the
-// class limits of the colour maps. Everything the user does on either tab
+// group table last shown, the graph on the graphics tab, and the class
+// limits of the colour maps (which the network-map window shows). Everything the user does on either tab
 // goes through this one object, a child of the main window.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -62,7 +63,6 @@ public:
     TGroupTable Table;                      // what the memo shows
     TClassLimits Limits;
     int ChosenQuantity = -1;                // of the column window, −1 until chosen
-    bool ColourMapMode = false;
     bool GraphRequested = false;
 
     // ---- Output tab ---------------------------------------------------------
@@ -147,9 +147,15 @@ public:
     void CopyGraph();
     // The polygons chosen in the selection window: their graph.
     void ShowSelectionGraph(const std::vector<int>& nodes);
+    // A colour map: the class window shows the automatic limits of `range`
+    // (the limits of the user's own are set aside); its "Ready" then shows
+    // `map` drawn with the limits set in the network-map window, saving its
+    // pictures to `folder`.
+    void AskClassLimits(const TMapRange& range, std::function<TNetworkPicture(const TClassLimits&)> map,
+                        const QString& folder);
     // The class window's "Ready": the colour map with the limits now set.
     void DrawColourMap();
-    // The picture on the graphics tab (a graph or a colour map).
+    // The picture on the graphics tab (a graph, or a picture opened).
     const QImage& Picture() const { return picture_; }
 
 private:
@@ -168,6 +174,8 @@ private:
     void Message(const QString& text) const;
     QImage picture_;
     std::function<void(QPainter&)> drawAgain_; // the picture as vectors, for SVG
+    std::function<TNetworkPicture(const TClassLimits&)> colourMap_; // what "Ready" draws
+    QString mapFolder_;
 };
 
 // A button with its component name.

@@ -1,10 +1,11 @@
-// The graphics tab: the graph of the selection or its colour map, saved and
-// opened as pictures, copied to the clipboard.
+// The graphics tab: the graph of the selection, saved and opened as pictures,
+// copied to the clipboard; and the colour maps of the selection, which the
+// network-map window shows.
 #include "output/qt/UGraphicsTab.h"
 
 #include "app/UMainForm.h"
 #include "data/TextFile.h"
-#include "network/qt/NetworkDrawing.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/ColourMap.h"
 #include "output/qt/GraphDrawing.h"
 #include "output/qt/OutputTabs.h"
@@ -79,6 +80,16 @@ void TOutputTabs::BuildGraphics(QWidget* sheet)
     connect(Form.GraphSave_Action, &QAction::triggered, this, [this] { GraphSave(); });
     Form.GraphOpen_Action->setEnabled(true);
     Form.GraphSave_Action->setEnabled(true);
+    // "See a cross-section" of the network map: the polygons of the season
+    // selected here, in an order of the user's choice.
+    NetworkFormOf(Form).OnSection = [this] {
+        if (!OutputPresent || !Values || !Values->PerSeasonData) {
+            Message(QStringLiteral("A cross-section shows polygonal data of one season: select them on the "
+                                   "output tab first."));
+            return;
+        }
+        Select_ButtonClick();
+    };
     GraphicsShown();
 }
 
@@ -93,7 +104,7 @@ void TOutputTabs::GraphicsShown()
         b->setVisible(shown);
     NoGraph_Label->setVisible(!shown);
     const bool manyPolygons = Values && Values->PerSeasonData && Values->OutputRowCount > 20;
-    Select_Button->setVisible(shown && manyPolygons && OutputPresent && !ColourMapMode);
+    Select_Button->setVisible(shown && manyPolygons && OutputPresent);
     SelectMemo->setVisible(shown && Values && Values->PerSeasonData && Values->OutputRowCount > 100);
     GraphColorMapButton->setVisible(shown && Values && Values->PerSeasonData && OutputPresent);
 }
@@ -105,7 +116,6 @@ void TOutputTabs::SeeGraph_ButtonClick()
     ResetClassWindow();
     SelectedPolygons.clear();
     Values->NegateDepths(true);
-    ColourMapMode = false;
     GraphRequested = true;
     DrawGraph();
     Form.PageControl1->SetActivePage(Graphics_TabSheet);
@@ -151,7 +161,6 @@ void TOutputTabs::ShowSelectionGraph(const std::vector<int>& nodes)
         return;
     }
     SelectedPolygons = nodes;
-    ColourMapMode = false;
     GraphRequested = true;
     DrawGraph();
     Form.PageControl1->SetActivePage(Graphics_TabSheet);
@@ -168,7 +177,6 @@ void TOutputTabs::ColorMapButtonClick()
                                "which could not be read."));
         return;
     }
-    ColourMapMode = true;
     SelectClassesForm->hide();
     if (NeedsColumnChoice(Category) && ChosenQuantity < 0) {
         SelectColumnForm->ShowFor(Category);
@@ -182,7 +190,20 @@ void TOutputTabs::ColorMapButtonClick()
         return;
     }
     const int k = MappedQuantity(Category, ChosenQuantity);
-    const TMapRange range = ColourMapRange(*Values, k);
+    AskClassLimits(ColourMapRange(*Values, k),
+                   [network = *Network, values = *Values, k](const TClassLimits& limits) {
+                       return OutputColourMap(network, values, k, limits, true);
+                   },
+                   QString::fromStdString(OutputFileName.parent_path().string()));
+}
+
+void TOutputTabs::AskClassLimits(const TMapRange& range, std::function<TNetworkPicture(const TClassLimits&)> map,
+                                 const QString& folder)
+{
+    colourMap_ = std::move(map);
+    mapFolder_ = folder;
+    Limits.Mode = TLimitMode::Automatic;
+    Limits.NrOfLimits = AutomaticLimitCount;
     const auto automatic = AutomaticLimits(range.Low, range.High);
     std::copy(automatic.begin(), automatic.end(), Limits.Limits.begin());
     SelectClassesForm->ShowAutomatic(Limits);
@@ -190,14 +211,8 @@ void TOutputTabs::ColorMapButtonClick()
 
 void TOutputTabs::DrawColourMap()
 {
-    if (!Values || !Network)
-        return;
-    const int k = MappedQuantity(Category, ChosenQuantity);
-    const TNetworkPicture picture = OutputColourMap(*Network, *Values, k, Limits, true);
-    drawAgain_ = [picture](QPainter& painter) { DrawNetworkPicture(painter, picture); };
-    GraphRequested = true;
-    ShowPicture(NetworkImage(picture));
-    Form.PageControl1->SetActivePage(Graphics_TabSheet);
+    if (colourMap_)
+        NetworkFormOf(Form).ShowPicture(colourMap_(Limits), mapFolder_);
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------

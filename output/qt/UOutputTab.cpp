@@ -4,6 +4,7 @@
 #include "output/qt/UOutputTab.h"
 
 #include "app/UMainForm.h"
+#include "network/qt/UNetworkForm.h"
 #include "data/NumText.h"
 #include "data/OutputCompanions.h"
 #include "data/TextFile.h"
@@ -352,6 +353,7 @@ bool TOutputTabs::OpenOutputFile(const std::filesystem::path& path)
     Form.PageControl1->SetActivePage(Output_TabSheet);
     SetOutputPresent(true);
     ResetClassWindow();
+    NetworkFormOf(Form).hide(); // a map of the previous data would mislead
     ShowOutputText();
     try {
         Network = MapNetwork(path);

@@ -28,6 +28,11 @@ TSelectClassesForm::TSelectClassesForm(TOutputTabs& tabs, QWidget* parent) : QWi
     Classes_Grid->setHorizontalHeaderLabels(
         {QStringLiteral("Limit Nr."), QStringLiteral("Automatic"), QStringLiteral("Preference"), QStringLiteral("Color code")});
     Classes_Grid->verticalHeader()->hide();
+    // All nine limits in sight, with no scroll bar to hide the last ones.
+    Classes_Grid->verticalHeader()->setDefaultSectionSize(22);
+    Classes_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Classes_Grid->setMinimumHeight(Classes_Grid->horizontalHeader()->sizeHint().height() + MaxClassLimits * 22 +
+                                   2 * Classes_Grid->frameWidth());
     for (int r = 0; r < MaxClassLimits; ++r) {
         auto* number = new QTableWidgetItem(QString::number(r + 1));
         number->setFlags(Qt::ItemIsEnabled);

@@ -245,7 +245,7 @@ TEST(SaltBalance, SeasonSalinitiesAreSaltOverTheWaterThatCarriedIt)
     TSeasonSums& sum = m.Sums[1];
     const auto step = [&] {
         SaltBalance(m, 1, 1);
-        AddSaltToSums(m, 1, 1, sum);
+        AddSaltToSums(m.Steps[1], sum);
         sum.It += m.It[1][1];
         sum.Ga += w.Ga[1];
         sum.Gb += w.Gb[1];

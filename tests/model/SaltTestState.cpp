@@ -30,6 +30,8 @@ TModelState SaltTestState(int kr, int kd)
     poly(m.Dd, 1.8);
     poly(m.Dq, 20);
     poly(m.BL, -13);
+    for (auto* v : {&m.Dc, &m.QH1, &m.QH2, &m.Kvert, &m.Dtop, &m.Gnet})
+        poly(*v, 0.0);
     for (auto* v : {&m.Ptr, &m.Ptx, &m.Ptq})
         poly(*v, 0.4);
     poly(m.Flr, 0.9);
@@ -57,7 +59,7 @@ TModelState SaltTestState(int kr, int kd)
     season(m.IaA, 0.006);
     season(m.IaB, 0.004);
     season(m.SiU, 0.0);
-    for (auto* v : {&m.SoA, &m.SoB, &m.SoU, &m.Gu, &m.Fw, &m.Io})
+    for (auto* v : {&m.SoA, &m.SoB, &m.SoU, &m.Gu, &m.Fw, &m.Io, &m.Pp, &m.Frd, &m.FsU})
         season(*v, 0.0);
     season(m.Lc, 0.0005);
     season(m.Gw, 0.0008);

@@ -50,10 +50,11 @@ inline TModelState MakeGridState(const TGridShape& g)
     for (TPolyArray* a : {&S.SL, &S.Dr, &S.Dx, &S.Ptr, &S.Ptx, &S.Ptq, &S.Per, &S.Pex, &S.Peq,
                           &S.Psq, &S.Flr, &S.Flx, &S.Dd, &S.QH1, &S.QH2, &S.Dc, &S.Qinf, &S.Qout,
                           &S.Hp, &S.Kvert, &S.Dtop, &S.Hq, &S.CrA, &S.CrB, &S.CrU, &S.Cxa, &S.Cxb,
-                          &S.Cxf, &S.Zs, &S.Gnet})
+                          &S.Cxf, &S.Cstar, &S.Zs, &S.Gnet, &S.Cinf, &S.Ac, &S.Bc, &S.Uc})
         a->assign(internal, 0.0);
     S.AquiferType.assign(all, 0);
     S.Kd.assign(internal, 0);
+    S.Kr.assign(internal, 0);
     for (int p = 1; p <= ni; ++p) {
         S.Kie[p] = 1;
         S.SL[p] = 10.0;

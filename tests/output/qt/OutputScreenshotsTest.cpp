@@ -1,9 +1,10 @@
 // Pictures of the output and graphics tabs with the example run: the output
-// text, a table, a graph and a colour map, the class-limit window and the
-// export window.
+// text, a table, a graph, the class-limit window, a colour map in the
+// network-map window and the export window.
 #include "output/qt/OutputTabs.h"
 
 #include "app/UMainForm.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/qt/UExportForm.h"
 #include "output/qt/USelectClassesForm.h"
 #include "tests/ui/qt/Screenshots.h"
@@ -45,7 +46,7 @@ TEST_F(Screenshots, OutputAndGraphics)
     tabs.ColorMapButtonClick();
     SaveShot(tabs.SelectClassesForm, QStringLiteral("class-limits"));
     ASSERT_TRUE(tabs.SelectClassesForm->Classes_ButtonClick());
-    SaveShot(&form, QStringLiteral("graphics-colour-map"));
+    SaveShot(&NetworkFormOf(form), QStringLiteral("network-colour-map"));
 
     // A time graph of the water table below one polygon.
     tabs.OutputSelection_ButtonClick();

@@ -6,6 +6,7 @@
 
 #include "app/UMainForm.h"
 #include "data/OutputCompanions.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/ColourMap.h"
 #include "output/GroupFile.h"
 #include "input/qt/UGeneralInput.h"
@@ -143,13 +144,17 @@ TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
     EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(graphFile)));
     EXPECT_EQ(QImage(Q(graphFile)).size(), QSize(749, 480));
 
-    // The colour map with the automatic limits: each polygon in its class's colour.
+    // The colour map with the automatic limits, in the network-map window:
+    // each polygon in its class's colour; the graph stays on the graphics tab.
     Tabs().ColorMapButtonClick();
     ASSERT_TRUE(Tabs().SelectClassesForm->isVisible());
     EXPECT_EQ(Tabs().SelectClassesForm->Classes_Grid->item(0, 1)->text().toStdString(),
               LimitTexts({Tabs().Limits.Limits[0]}, 2).front());
     ASSERT_TRUE(Tabs().SelectClassesForm->Classes_ButtonClick());
-    const QImage map = Tabs().Picture();
+    TNetworkForm& window = NetworkFormOf(Form());
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(Tabs().Picture(), graph);
+    const QImage map = window.Image();
     const TNetworkPicture picture = OutputColourMap(*Tabs().Network, *Tabs().Values, 2, Tabs().Limits, true);
     ASSERT_EQ(picture.Polygons.size(), 9u);
     for (const TMapPolygon& polygon : picture.Polygons) {
@@ -161,9 +166,9 @@ TEST_F(OutputTabsTest, RunTheExampleAndShowATableAGraphAndAMapOfOneSeason)
     }
     const fs::path mapFile = Start() / "avc.bmp";
     Dialogs->ChooseFile(Q(mapFile));
-    Tabs().GraphSave();
-    EXPECT_TRUE(Dialogs->WasShown("The graph was saved in  " + Q(mapFile)));
-    EXPECT_FALSE(QImage(Q(mapFile)).isNull());
+    window.SaveNetw_ButtonClick();
+    EXPECT_TRUE(Dialogs->WasShown("The network map was saved in  " + Q(mapFile)));
+    EXPECT_EQ(QImage(Q(mapFile)), map.convertToFormat(QImage(Q(mapFile)).format()));
 
     // A save that fails says so, and never that it was saved.
     const fs::path nowhere = Start() / "no such folder" / "map.png";
@@ -204,7 +209,18 @@ TEST_F(OutputTabsTest, UserLimitsAndAChosenColumn)
     EXPECT_EQ(Tabs().Limits.Mode, TLimitMode::UserPreferred);
     EXPECT_EQ(Tabs().Limits.NrOfLimits, 4);
     EXPECT_EQ(Tabs().Limits.Limits[3], 4.0);
-    EXPECT_FALSE(Tabs().Picture().isNull());
+    TNetworkForm& window = NetworkFormOf(Form());
+    ASSERT_TRUE(window.Picture());
+    EXPECT_EQ(window.Picture()->Legend->Entries.size(), 5u);
+    EXPECT_EQ(window.Picture()->Legend->Entries.back().Colour, Olive);
+
+    // The next map starts again from automatic limits, whatever was chosen before.
+    Tabs().ColorMapButtonClick();
+    EXPECT_EQ(classes.Classes_Grid->columnCount(), 2);
+    ASSERT_TRUE(classes.Classes_ButtonClick());
+    EXPECT_EQ(Tabs().Limits.Mode, TLimitMode::Automatic);
+    EXPECT_EQ(window.Picture()->Legend->Entries.size(), 7u);
+    EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
 TEST_F(OutputTabsTest, TimeDataOfAPolygonAndASelectionOfPolygons)
@@ -225,9 +241,15 @@ TEST_F(OutputTabsTest, TimeDataOfAPolygonAndASelectionOfPolygons)
     Tabs().SeeGraph_ButtonClick();
     EXPECT_FALSE(Tabs().Picture().isNull());
 
+    // A cross-section from the network map needs polygonal data of one season.
+    NetworkFormOf(Form()).SectionButtonClick();
+    EXPECT_FALSE(Tabs().SelectPolyForm->isVisible());
+    EXPECT_FALSE(Dialogs->ShownStartingWith("A cross-section shows polygonal data of one season").isEmpty());
+
     // Three polygons of one season in the order given.
     SelectPerSeason(6, QStringLiteral("2"), QStringLiteral("1")); // groundwater flows
-    Tabs().SelectPolyForm->ShowFor(Tabs().File.Nodes());
+    NetworkFormOf(Form()).SectionButtonClick();
+    ASSERT_TRUE(Tabs().SelectPolyForm->isVisible());
     QTableWidget* grid = Tabs().SelectPolyForm->SelectPolyStringGrid;
     grid->item(8, 1)->setText(QStringLiteral("1"));
     grid->item(0, 1)->setText(QStringLiteral("2"));
@@ -279,6 +301,12 @@ TEST_F(OutputTabsTest, OpeningOutputThatIsMissingDamagedOrClosesTheInput)
     EXPECT_EQ(WorkingFiles(data), 0);
     EXPECT_FALSE(Form().State.InputPresent);
     EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().GeneralInput_TabSheet));
+    // Its network map is the network of the input file beside it.
+    Form().ShowNetworkMap();
+    const std::optional<TNetworkPicture>& map = NetworkFormOf(Form()).Picture();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Caption, "Varnelux: example.out");
+    EXPECT_EQ(map->Polygons.size(), 9u);
     EXPECT_TRUE(Dialogs->AllAnswered());
 }
 
