@@ -41,6 +41,13 @@ public:
     std::vector<std::string> Comments;
 };
 
+// Configurations shared by the run tests, for polygon p: subsurface drains
+// (Kd = 1, Dd 1.8 m, QH1 0.004, QH2 0.002 m/day per m, no re-use) over a
+// transition zone of 2.5 and 3.5 dS/m; a semi-confined aquifer (Dtop 1.5 m,
+// Kvert 0.02 m/day, Psq 0.05, Hp 8.3 m, Ktop 0.5 m/day on every side).
+void Drained(TModelState& st, int p);
+void SemiConfined(TModelState& st, int p);
+
 // Positions of the internal polygons of `st` and their side k facing each
 // other: calls `visit(p, k, n, kn)` for every side of p whose neighbour n is
 // internal, kn being n's side that faces p.

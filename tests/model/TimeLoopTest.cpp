@@ -28,29 +28,6 @@ void Years(TModelState& st, int years)
     st.TimeStep = 1;
 }
 
-void Drained(TModelState& st, int p)
-{
-    st.Kd[p] = 1;
-    st.Dd[p] = 1.8;
-    st.QH1[p] = 0.004;
-    st.QH2[p] = 0.002;
-    st.Cxa0[p] = 2.5;
-    st.Cxb0[p] = 3.5;
-    for (int s = 1; s <= st.NrOfSeasons; ++s)
-        st.Frd[s][p] = 0;
-}
-
-void SemiConfined(TModelState& st, int p)
-{
-    st.AquiferType[p] = 1;
-    st.Dtop[p] = 1.5;
-    st.Kvert[p] = 0.02;
-    st.Psq[p] = 0.05;
-    st.Hp[p] = 8.3;
-    for (int k = 1; k <= st.NrOfSides[p]; ++k)
-        st.Ktop[p][k] = 0.5;
-}
-
 // The centre polygon semi-confined and pumped hard enough for its water
 // table to fall into the aquifer within the first season.
 void PumpedSemiConfinedCentre(TModelState& st)
