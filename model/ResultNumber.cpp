@@ -3,6 +3,7 @@
 #include "data/NumText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -52,7 +53,7 @@ TThreeDigits FromShortestForm(double magnitude)
 }
 
 // Powers of ten that are exact doubles (10^0 … 10^22), and the doubles
-// nearest to 10^-1 … 10^-22.
+// nearest to 10^-1 … 10^-22: the fixed notation rounds with these.
 constexpr double PowersOfTen[] = {
     1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
     1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
@@ -60,91 +61,131 @@ constexpr double PowersOfTen[] = {
     1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 constexpr int PowerOffset = 22;
 
-// The exponent of the largest entry of PowersOfTen that is not above
-// `magnitude` (1e-20 ≤ magnitude < 1e22). The binary exponent b of the double
-// gives floor(b·log10 2) (78913/2^18 is log10 2 to within 2e-7, exact over
-// these exponents), which is the decimal exponent or one below it; the table
-// settles the rest, also where a negative power is not exact.
-int DecimalExponent(double magnitude)
+// 10^k for k = -ScalePowerMax … ScalePowerMax, each made from the one beside
+// it: within a relative 1e-13 of the exact power, far closer than the margin
+// around a rounding tie that the three digits keep (below).
+constexpr int ScalePowerMax = 300;
+constexpr auto ScalePowers = [] {
+    std::array<double, 2 * ScalePowerMax + 1> powers{};
+    powers[ScalePowerMax] = 1;
+    for (int k = 1; k <= ScalePowerMax; ++k) {
+        powers[ScalePowerMax + k] = powers[ScalePowerMax + k - 1] * 10;
+        powers[ScalePowerMax - k] = powers[ScalePowerMax - k + 1] / 10;
+    }
+    return powers;
+}();
+constexpr double Scale(int k) { return ScalePowers[ScalePowerMax + k]; }
+
+// The magnitudes that take the quick way: their decimal exponent and the
+// scale of their three digits stay inside the table.
+constexpr double QuickLowest = 1e-290, QuickAbove = 1e290;
+
+// The double nearest to the rounding tie (10·whole + 5)·10^k, a number of
+// four significant digits: one exact product or quotient where the power of
+// ten is exact (|k| ≤ 22).
+double NearestToTie(long long whole, int k)
 {
-    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
-    int exponent = (binary * 78913) >> 18;
-    while (exponent < PowerOffset && PowersOfTen[PowerOffset + exponent + 1] <= magnitude)
-        ++exponent;
-    while (PowersOfTen[PowerOffset + exponent] > magnitude)
-        --exponent;
-    return exponent;
+    const double tie = static_cast<double>(whole * 10 + 5);
+    return k >= 0 ? tie * PowersOfTen[PowerOffset + k] : tie / PowersOfTen[PowerOffset - k];
 }
 
-// The same digits without the shortest form, which costs most of the
-// writing of a result file. Scaling by an exact power of ten (exponents
-// -20 … 22) gives |value| × 10^(2 − exponent) within half a unit in the
-// last place, some 1e-13 at most; the shortest form lies within as much of
-// the double. So wherever the scaled value is farther than 1e-9 from a
-// rounding tie ddd.5, both round to the same three digits; near a tie, and
-// outside those exponents, the shortest form decides.
+// The three digits without the shortest form, which costs most of the
+// writing of a result file. The binary exponent b of the double gives
+// floor(b·log10 2) (78913/2^18 is log10 2 close enough for that to be exact
+// over every double's exponent), which is the decimal exponent or one below
+// it; one comparison settles it. Scaled by 10^(2 − exponent) the magnitude
+// lies within a few units of 1e-13 of its exact product, and the shortest
+// form within as much of the double. So wherever the scaled value is farther
+// than 1e-9 from a rounding tie ddd.5, both round to the same three digits.
+// Outside the quick magnitudes the shortest form is made.
 TThreeDigits ThreeDigits(double magnitude)
 {
-    if (!(magnitude >= 1e-20 && magnitude < 1e22))
+    if (!(magnitude >= QuickLowest && magnitude < QuickAbove))
         return FromShortestForm(magnitude);
-    const int exponent = DecimalExponent(magnitude);
-    const int shift = 2 - exponent;
-    const double scaled = shift >= 0 ? magnitude * PowersOfTen[PowerOffset + shift]
-                                     : magnitude / PowersOfTen[PowerOffset - shift];
-    const double whole = static_cast<double>(static_cast<long long>(scaled)); // scaled > 0
-    const double fraction = scaled - whole;
-    if (std::fabs(fraction - 0.5) <= 1e-9)
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    int exponent = (binary * 78913) >> 18;
+    exponent += magnitude >= Scale(exponent + 1) ? 1 : 0;
+    const double scaled = magnitude * Scale(2 - exponent);
+    const long long whole = static_cast<long long>(scaled); // scaled > 0
+    const double fraction = scaled - static_cast<double>(whole);
+    // A magnitude beside a power of ten may land a hair short of 100
+    // (rounding up to 100) or reach 1000 (carried into the exponent).
+    int digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (std::fabs(fraction - 0.5) <= 1e-9) [[unlikely]] {
+        // Within 1e-9 of the tie T the shortest form decides. If the double
+        // nearest to T is `magnitude`, the shortest form is T itself (no other
+        // number of four digits lies so close), which rounds up; otherwise it
+        // lies on the same side of T as the double. Both come to rounding up
+        // where `magnitude` is at least the double nearest to T.
+        const int k = exponent - 3;
+        if (k < -PowerOffset || k > PowerOffset)
+            return FromShortestForm(magnitude);
+        digits = static_cast<int>(whole) + (magnitude >= NearestToTie(whole, k) ? 1 : 0);
+    }
+    if (static_cast<unsigned>(digits - 100) > 900u) [[unlikely]]
         return FromShortestForm(magnitude);
-    // The nearest double to a negative power of ten may lie on either side of
-    // it, so the scaled value may fall a hair short of 100 (rounding up to
-    // 100) or reach 1000 (carried into the exponent).
-    const int digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
     if (digits == 1000)
         return {100, exponent + 1};
     return {digits, exponent};
 }
 
-// The text of a finite value: sign, one digit, separator, two digits, "E",
+// "d.dd" of the three digits 0 … 999 (the separator replaces the point), and
+// "E±ddd" of the decimal exponents a double can have.
+constexpr auto MantissaTexts = [] {
+    std::array<std::array<char, 4>, 1000> texts{};
+    for (int d = 0; d < 1000; ++d)
+        texts[d] = {static_cast<char>('0' + d / 100), '.', static_cast<char>('0' + d / 10 % 10),
+                    static_cast<char>('0' + d % 10)};
+    return texts;
+}();
+constexpr int ExponentMax = 330;
+constexpr auto ExponentTexts = [] {
+    std::array<std::array<char, 5>, 2 * ExponentMax + 1> texts{};
+    for (int e = -ExponentMax; e <= ExponentMax; ++e) {
+        const int a = e < 0 ? -e : e;
+        texts[ExponentMax + e] = {'E', e < 0 ? '-' : '+', static_cast<char>('0' + a / 100),
+                                  static_cast<char>('0' + a / 10 % 10), static_cast<char>('0' + a % 10)};
+    }
+    return texts;
+}();
+
+// The nine characters after the sign: one digit, separator, two digits, "E",
 // the exponent's sign and three digits (no double needs more).
-char* WriteFinite(char* q, double value, char separator)
+char* WriteDigits(char* q, double magnitude, char separator)
 {
-    const bool zero = value == 0.0;
-    const TThreeDigits rounded = zero ? TThreeDigits{0, 0} : ThreeDigits(std::fabs(value));
-    const int digits = rounded.digits;
-    const int exponent = rounded.exponent < 0 ? -rounded.exponent : rounded.exponent;
-    if (value < 0)
-        *q++ = '-';
-    q[0] = static_cast<char>('0' + digits / 100);
+    const TThreeDigits rounded = magnitude == 0.0 ? TThreeDigits{0, 0} : ThreeDigits(magnitude);
+    std::memcpy(q, MantissaTexts[rounded.digits].data(), 4);
     q[1] = separator;
-    q[2] = static_cast<char>('0' + digits / 10 % 10);
-    q[3] = static_cast<char>('0' + digits % 10);
-    q[4] = 'E';
-    q[5] = rounded.exponent < 0 ? '-' : '+';
-    q[6] = static_cast<char>('0' + exponent / 100);
-    q[7] = static_cast<char>('0' + exponent / 10 % 10);
-    q[8] = static_cast<char>('0' + exponent % 10);
+    std::memcpy(q + 4, ExponentTexts[ExponentMax + rounded.exponent].data(), 5);
     return q + 9;
+}
+
+char* WriteNonFinite(char* out, double value, int width)
+{
+    const std::string_view text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
+    for (int i = static_cast<int>(text.size()); i < width; ++i)
+        *out++ = ' ';
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 } // namespace
 
 char* WriteResultNumber(char* out, double value, int width, char separator)
 {
-    if (!std::isfinite(value)) {
-        const std::string_view text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
-        for (int i = static_cast<int>(text.size()); i < width; ++i)
-            *out++ = ' ';
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
+    if (!std::isfinite(value)) [[unlikely]]
+        return WriteNonFinite(out, value, width);
+    // Nine characters and the sign: a minus, or a blank where the field is
+    // wide enough; a negative zero is 0.
+    if (width > 10) [[unlikely]] {
+        std::memset(out, ' ', static_cast<size_t>(width - 10));
+        out += width - 10;
     }
-    // A negative value takes one character more; a negative zero is 0.
-    const int length = value < 0 ? 10 : 9;
-    if (width == length + 1)
+    if (value < 0)
+        *out++ = '-';
+    else if (width >= 10)
         *out++ = ' ';
-    else
-        for (int i = length; i < width; ++i)
-            *out++ = ' ';
-    return WriteFinite(out, value, separator);
+    return WriteDigits(out, std::fabs(value), separator);
 }
 
 char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator)

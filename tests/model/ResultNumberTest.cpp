@@ -99,6 +99,35 @@ TEST(ResultNumber, SameDigitsAsTheShortestFormForEveryKindOfValue)
         ASSERT_EQ(FormatResultNumber(v, 10, '.'), ReferenceText(v)) << std::hexfloat << v;
 }
 
+TEST(ResultNumber, SameDigitsAtTheEdgesOfTheQuickWay)
+{
+    std::vector<double> values;
+    // Every binary exponent, subnormals included: the decimal exponent taken
+    // from the binary one must hold at both ends of each binade.
+    for (int b = -1074; b <= 1023; ++b) {
+        const double v = std::ldexp(1.0, b);
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+    }
+    // Rounding ties of four digits where the exactly made tie ends (10^±22)
+    // and where the quick magnitudes end (1e±290), and typical data values.
+    for (int exponent : {-293, -291, -290, -289, -26, -25, -20, -19, 0, 1, 2, 24, 25, 26, 288, 289, 290, 291})
+        for (int tie = 1005; tie <= 9995; tie += 30) {
+            const std::string text = std::to_string(tie) + "e" + std::to_string(exponent - 3);
+            double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)})
+                values.push_back(w);
+        }
+    for (double v : {0.2775, 0.3825, 0.06885, 0.07875, 1e-290, 1e290, 1.7976931348623157e308, 4.9e-324})
+        values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, INFINITY)});
+    for (double v : values) {
+        if (!std::isfinite(v))
+            continue;   // beyond the largest double
+        ASSERT_EQ(FormatResultNumber(v, 10, '.'), ReferenceText(v)) << std::hexfloat << v;
+        ASSERT_EQ(FormatResultNumber(-v, 10, '.'), ReferenceText(-v)) << std::hexfloat << v;
+    }
+}
+
 TEST(ResultNumber, FixedNumbersAreTheCorrectlyRoundedTextOfTheDouble)
 {
     // The quick rounding must give the text of the exact conversion for
