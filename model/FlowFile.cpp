@@ -13,7 +13,7 @@ void WriteFlowBanner(TResultFiles& files)
 
 void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s, int year)
 {
-    TRecordText text(files.DecimalSeparator);
+    TRecordText text(files.Gwt, files.DecimalSeparator);
     if (p == 1) {
         SeasonHeading(text, state, s, year);
         text << "- - -" << std::string(16, ' ') << "\"Flow of the groundwater (m3/season)\"\n"
@@ -30,7 +30,7 @@ void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s
     text.Line();
     if (p == state.NrOfIntPoly)
         text << " #\n\n";
-    text.WriteTo(files.Gwt);
+    text.Flush();
 }
 
 } // namespace varnelux

@@ -8,6 +8,25 @@
 
 namespace varnelux {
 
+namespace {
+
+// ln(−ln f) of the fractions 0.2, 0.4, 0.6 and 0.8, worked out once by the
+// same logarithm as ever (the fractions are read at run time, so that the
+// compiler does not put its own rounding of the constants in their place).
+const std::array<double, 4>& SpreadOfTheFractions()
+{
+    static const std::array<double, 4> spread = [] {
+        volatile double fractions[4] = {0.2, 0.4, 0.6, 0.8};
+        std::array<double, 4> values{};
+        for (int i = 0; i < 4; ++i)
+            values[i] = std::log(-std::log(fractions[i]));
+        return values;
+    }();
+    return spread;
+}
+
+} // namespace
+
 std::array<double, 4> FrequencyValues(double area, double salinity)
 {
     double a = 0.52, b = 0.69;
@@ -22,9 +41,9 @@ std::array<double, 4> FrequencyValues(double area, double salinity)
         b = 0.76;
     }
     std::array<double, 4> values{};
-    const double fractions[4] = {0.2, 0.4, 0.6, 0.8};
+    const std::array<double, 4>& spread = SpreadOfTheFractions();
     for (int i = 0; i < 4; ++i)
-        values[i] = (b - a * std::log(-std::log(fractions[i]))) * salinity;
+        values[i] = (b - a * spread[i]) * salinity;
     return values;
 }
 
@@ -53,7 +72,7 @@ void WriteType(TRecordText& text, const TModelState& state, int p, TSalinityType
 
 void WriteFrequencyRecord(TResultFiles& files, const TModelState& state, int p, int s, int year)
 {
-    TRecordText text(files.DecimalSeparator);
+    TRecordText text(files.Frq, files.DecimalSeparator);
     if (p == 1) {
         SeasonHeading(text, state, s, year);
         text << "- - -" << std::string(16, ' ') << "\"Cumulative frequency of soil salinity\"\n"
@@ -87,7 +106,7 @@ void WriteFrequencyRecord(TResultFiles& files, const TModelState& state, int p, 
     }
     if (p == state.NrOfIntPoly)
         text << " #\n\n";
-    text.WriteTo(files.Frq);
+    text.Flush();
 }
 
 } // namespace varnelux

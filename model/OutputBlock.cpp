@@ -1,6 +1,5 @@
 #include "model/OutputBlock.h"
 
-#include "data/NumText.h"
 #include "model/ResultNumber.h"
 
 #include <cstring>
@@ -10,8 +9,28 @@ namespace varnelux {
 
 namespace {
 
+// The label before a value: "  It  = " for the first quantity of a line,
+// "    Is  = " for the others, the symbol padded to four characters. Made
+// when compiling, so that a label costs one fixed-size copy.
+struct TLabel {
+    char text[10];
+    int size;
+};
+
+consteval TLabel MakeLabel(std::string_view symbol, bool first)
+{
+    TLabel label{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, first ? 8 : 10};
+    const int start = first ? 2 : 4;
+    for (size_t i = 0; i < symbol.size(); ++i)
+        label.text[start + i] = symbol[i];
+    label.text[start + 4] = '=';
+    return label;
+}
+consteval TLabel First(std::string_view symbol) { return MakeLabel(symbol, true); }
+consteval TLabel Next(std::string_view symbol) { return MakeLabel(symbol, false); }
+
 // Builds the lines of one block in a fixed buffer, then hands them to the
-// stream in one write.
+// stream in one write. Every number and dash takes ten characters.
 class TBlockText {
 public:
     explicit TBlockText(char separator) : separator_(separator) {}
@@ -22,44 +41,27 @@ public:
         end_ += text.size();
     }
     void Line(std::string_view text) { Text(text); NewLine(); }
-    void NewLine() { *end_++ = '\n'; first_ = true; }
+    void NewLine() { *end_++ = '\n'; }
 
-    // "  It  = " for the first quantity of a line, "    Is  = " for the others.
-    void Label(std::string_view symbol)
+    void Label(const TLabel& label)
     {
-        std::memcpy(end_, "    ", 4);
-        end_ += first_ ? 2 : 4;
-        first_ = false;
-        if (symbol.size() <= 4) {
-            // Fixed-size copies: the symbol padded to four characters.
-            char field[4] = {' ', ' ', ' ', ' '};
-            for (size_t i = 0; i < symbol.size(); ++i)
-                field[i] = symbol[i];
-            std::memcpy(end_, field, 4);
-            end_ += 4;
-        } else {
-            Text(symbol);
-        }
-        std::memcpy(end_, "= ", 2);
-        end_ += 2;
+        std::memcpy(end_, label.text, sizeof label.text); // the blanks of a short one are overwritten
+        end_ += label.size;
     }
     void Number(double value) { end_ = WriteResultNumber(end_, value, 10, separator_); }
-    void Value(std::string_view symbol, double value)
+    void Dash() { Text(NotApplicableField); }
+    void Value(const TLabel& label, double value)
     {
-        Label(symbol);
+        Label(label);
         Number(value);
     }
-    void Dash(std::string_view symbol)
+    void ValueIf(const TLabel& label, bool applies, double value)
     {
-        Label(symbol);
-        Text(NotApplicableField);
-    }
-    void ValueIf(std::string_view symbol, bool applies, double value)
-    {
+        Label(label);
         if (applies)
-            Value(symbol, value);
+            Number(value);
         else
-            Dash(symbol);
+            Dash();
     }
     // Fixed notation with the result files' decimal separator.
     void Fixed(double value, int width, int decimals)
@@ -69,7 +71,7 @@ public:
         else
             Text(FormatFixedNumber(value, width, decimals, separator_));
     }
-    void Int(long long value, int width) { Text(FormatInt(value, width)); }
+    void Int(long long value, int width) { end_ = WriteInt(end_, value, width); }
 
     void WriteTo(std::ofstream& stream) const { stream.write(buffer_, end_ - buffer_); }
 
@@ -77,7 +79,6 @@ private:
     char buffer_[4096];
     char* end_ = buffer_;
     char separator_;
-    bool first_ = true;
 };
 
 constexpr double Present = 0.001; // a fraction above this is land that exists
@@ -88,10 +89,10 @@ void WriteRootZoneLines(TBlockText& text, const TModelState& st, int p, double A
     const int kr = st.Kr[p];
     const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p], cStar = st.Cstar[p];
     double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p];
-    const char* names[4] = {"CrA", "CrB", "CrU", "Cr4"};
+    static constexpr TLabel names[4] = {First("CrA"), Next("CrB"), Next("CrU"), Next("Cr4")};
     bool show[4] = {false, false, false, false};
     double values[4] = {crA, crB, crU, crA};
-    const char* starNames[4] = {"C0*", "C1*", "C2*", "C3*"};
+    static constexpr TLabel starNames[4] = {First("C0*"), Next("C1*"), Next("C2*"), Next("C3*")};
     int starSlot = -1; // which of C0* … C3* carries a value
     double starValue = 0;
     switch (kr) {
@@ -195,82 +196,81 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     text.Fixed(st.Area[p], 10, 3);
     text.NewLine();
 
-    text.ValueIf("It", A > 0 || B > 0, It);
-    text.ValueIf("Is", A > 0 || B > 0, Is);
-    text.ValueIf("IaA", A > 0, IaA);
-    text.ValueIf("IaB", B > 0, IaB);
+    text.ValueIf(First("It"), A > 0 || B > 0, It);
+    text.ValueIf(Next("Is"), A > 0 || B > 0, Is);
+    text.ValueIf(Next("IaA"), A > 0, IaA);
+    text.ValueIf(Next("IaB"), B > 0, IaB);
     text.NewLine();
-    text.ValueIf("FfA", A > 0, w.FfA[p]);
-    text.ValueIf("FfB", B > 0, w.FfB[p]);
-    text.ValueIf("FfT", A > 0 || B > 0, w.FfT[p]);
-    text.Value("Io", st.Io[s][p]);
+    text.ValueIf(First("FfA"), A > 0, w.FfA[p]);
+    text.ValueIf(Next("FfB"), B > 0, w.FfB[p]);
+    text.ValueIf(Next("FfT"), A > 0 || B > 0, w.FfT[p]);
+    text.Value(Next("Io"), st.Io[s][p]);
     text.NewLine();
-    text.ValueIf("JsA", A > 0, w.JsA[p]);
-    text.ValueIf("JsB", B > 0, w.JsB[p]);
-    text.ValueIf("EaU", U > Present, printedEaU);
+    text.ValueIf(First("JsA"), A > 0, w.JsA[p]);
+    text.ValueIf(Next("JsB"), B > 0, w.JsB[p]);
+    text.ValueIf(Next("EaU"), U > Present, printedEaU);
     text.NewLine();
-    text.ValueIf("LrA", A > 0, w.LrA[p]);
-    text.ValueIf("LrB", B > 0, w.LrB[p]);
-    text.ValueIf("LrU", U > Present, w.LrU[p]);
-    text.Value("LrT", w.LrT[p]);
+    text.ValueIf(First("LrA"), A > 0, w.LrA[p]);
+    text.ValueIf(Next("LrB"), B > 0, w.LrB[p]);
+    text.ValueIf(Next("LrU"), U > Present, w.LrU[p]);
+    text.Value(Next("LrT"), w.LrT[p]);
     text.NewLine();
-    text.ValueIf("RrA", A > 0, w.RrA[p]);
-    text.ValueIf("RrB", B > 0, w.RrB[p]);
-    text.ValueIf("RrU", U > Present, w.RrU[p]);
-    text.Value("RrT", w.RrT[p]);
+    text.ValueIf(First("RrA"), A > 0, w.RrA[p]);
+    text.ValueIf(Next("RrB"), B > 0, w.RrB[p]);
+    text.ValueIf(Next("RrU"), U > Present, w.RrU[p]);
+    text.Value(Next("RrT"), w.RrT[p]);
     text.NewLine();
-    text.Value("Gti", w.Gti[p]);
-    text.Value("Gto", w.Gto[p]);
-    text.Value("Qv", w.Qv[p]);
+    text.Value(First("Gti"), w.Gti[p]);
+    text.Value(Next("Gto"), w.Gto[p]);
+    text.Value(Next("Qv"), w.Qv[p]);
     text.NewLine();
     const double gaq = w.Gqi[p] - w.Gqo[p] - Gw;
-    text.Value("Gqi", w.Gqi[p]);
-    text.Value("Gqo", w.Gqo[p]);
-    text.Value("Gaq", gaq);
-    text.Value("Gnt", gaq + w.Gti[p] - w.Gto[p] - w.Gd[p]);
+    text.Value(First("Gqi"), w.Gqi[p]);
+    text.Value(Next("Gqo"), w.Gqo[p]);
+    text.Value(Next("Gaq"), gaq);
+    text.Value(Next("Gnt"), gaq + w.Gti[p] - w.Gto[p] - w.Gd[p]);
     text.NewLine();
-    text.ValueIf("Gd", drained, w.Gd[p]);
-    text.ValueIf("Ga", drained, w.Ga[p]);
-    text.ValueIf("Gb", drained, w.Gb[p]);
-    text.Value("Gw", Gw);
+    text.ValueIf(First("Gd"), drained, w.Gd[p]);
+    text.ValueIf(Next("Ga"), drained, w.Ga[p]);
+    text.ValueIf(Next("Gb"), drained, w.Gb[p]);
+    text.Value(Next("Gw"), Gw);
     text.NewLine();
-    text.Value("Dw", w.Dw[p]);
-    text.Value("Hw", st.Hw[p]);
-    text.ValueIf("Hq", st.AquiferType[p] == 1, st.Hq[p]);
+    text.Value(First("Dw"), w.Dw[p]);
+    text.Value(Next("Hw"), st.Hw[p]);
+    text.ValueIf(Next("Hq"), st.AquiferType[p] == 1, st.Hq[p]);
     text.NewLine();
-    text.ValueIf("Sto", st.Zs[p] > 0, st.Gnet[p]);
-    text.ValueIf("Zs", st.Zs[p] > 0, st.Zs[p]);
+    text.ValueIf(First("Sto"), st.Zs[p] > 0, st.Gnet[p]);
+    text.ValueIf(Next("Zs"), st.Zs[p] > 0, st.Zs[p]);
     text.NewLine();
 
     if (U < 0.01)
         U = 0;
-    text.ValueIf("A", A > 0, A);
-    text.ValueIf("B", B > 0, B);
-    text.ValueIf("U", U > 0, U);
+    text.ValueIf(First("A"), A > 0, A);
+    text.ValueIf(Next("B"), B > 0, B);
+    text.ValueIf(Next("U"), U > 0, U);
     text.NewLine();
-    if (st.Uc[p] > Present) {
-        text.Label("Uc");
+    text.Label(First("Uc"));
+    if (st.Uc[p] > Present)
         text.Fixed(st.Uc[p], 10, 3);
-    } else {
-        text.Dash("Uc");
-    }
-    text.Label("Kr");
+    else
+        text.Dash();
+    text.Label(Next("Kr"));
     text.Int(st.Kr[p], 3);
     text.Text("           AvC = ");
     text.Number(st.AvC[p]);
     text.NewLine();
     WriteRootZoneLines(text, st, p, A, B, U);
-    text.ValueIf("Cxf", !drained, st.Cxf[p]);
-    text.ValueIf("Cxa", drained, st.Cxa[p]);
-    text.ValueIf("Cxb", drained, st.Cxb[p]);
-    text.Value("Cqf", st.Cqf[p]);
+    text.ValueIf(First("Cxf"), !drained, st.Cxf[p]);
+    text.ValueIf(Next("Cxa"), drained, st.Cxa[p]);
+    text.ValueIf(Next("Cxb"), drained, st.Cxb[p]);
+    text.Value(Next("Cqf"), st.Cqf[p]);
     text.NewLine();
-    text.Value("Cti", w.Cti[p]);
-    text.Value("Cqi", w.Cqi[p]);
+    text.Value(First("Cti"), w.Cti[p]);
+    text.Value(Next("Cqi"), w.Cqi[p]);
     text.NewLine();
-    text.ValueIf("Ci", U < 1, w.Ci[p]);
-    text.ValueIf("Cd", drained, w.Cd[p]);
-    text.ValueIf("Cw", Gw > 0.0005, w.Cw[p]);
+    text.ValueIf(First("Ci"), U < 1, w.Ci[p]);
+    text.ValueIf(Next("Cd"), drained, w.Cd[p]);
+    text.ValueIf(Next("Cw"), Gw > 0.0005, w.Cw[p]);
     text.NewLine();
     text.Line(" #");
     text.WriteTo(files.Out.Stream());

@@ -225,6 +225,26 @@ char* WriteFixedNumber(char* out, double value, int width, int decimals, char se
     return out;
 }
 
+char* WriteInt(char* out, long long value, int width)
+{
+    char digits[20];
+    char* first = digits + sizeof digits;
+    // The magnitude as unsigned, so that the most negative value has one.
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    const int count = static_cast<int>(digits + sizeof digits - first);
+    for (int i = count + (value < 0 ? 1 : 0); i < width; ++i)
+        *out++ = ' ';
+    if (value < 0)
+        *out++ = '-';
+    std::memcpy(out, first, static_cast<size_t>(count));
+    return out + count;
+}
+
 std::string FormatFixedNumber(double value, int width, int decimals, char separator)
 {
     char field[64];

@@ -29,6 +29,11 @@ char* WriteResultNumber(char* out, double value, int width, char separator);
 char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator);
 std::string FormatFixedNumber(double value, int width, int decimals, char separator);
 
+// An integer right-aligned in `width` characters (more when the text is
+// longer), the text of FormatInt (NumText.h), written at `out` (room for
+// width + 20 characters); returns the end.
+char* WriteInt(char* out, long long value, int width);
+
 // The same as a string, for messages and tests.
 std::string FormatResultNumber(double value, int width, char separator);
 

@@ -1,37 +1,74 @@
 #include "model/SeasonRecordText.h"
 
-#include "data/NumText.h"
 #include "model/ResultNumber.h"
 
 namespace varnelux {
 
+TRecordText& TRecordText::Append(std::string_view text)
+{
+    while (!text.empty()) {
+        const size_t room = static_cast<size_t>(buffer_ + Capacity - end_);
+        if (room == 0) {
+            Flush();
+            continue;
+        }
+        const size_t part = text.size() < room ? text.size() : room;
+        std::memcpy(end_, text.data(), part);
+        end_ += part;
+        text.remove_prefix(part);
+    }
+    return *this;
+}
+
+void TRecordText::Blanks(int count)
+{
+    for (; count > 0; --count)
+        *this << " ";
+}
+
 TRecordText& TRecordText::Int(long long value, int width)
 {
-    text_ += FormatInt(value, width);
+    if (width > InPlaceWidth) {
+        char digits[24];
+        const int length = static_cast<int>(WriteInt(digits, value, 0) - digits);
+        Blanks(width - length);
+        return *this << std::string_view(digits, static_cast<size_t>(length));
+    }
+    end_ = WriteInt(Room(FieldRoom), value, width);
     return *this;
 }
 
 TRecordText& TRecordText::Fixed(double value, int width, int decimals)
 {
-    text_ += FormatFixedNumber(value, width, decimals, separator_);
-    return *this;
+    if (width <= 20)
+        if (char* end = WriteFixedNumber(Room(FieldRoom), value, width, decimals, separator_)) {
+            end_ = end;
+            return *this;
+        }
+    return *this << FormatFixedNumber(value, width, decimals, separator_);
 }
 
 TRecordText& TRecordText::Number(double value, int width)
 {
-    char field[64];
-    text_.append(field, WriteResultNumber(field, value, width, separator_));
+    if (width > InPlaceWidth) {
+        char digits[ResultNumberMaxLength];
+        const int length = static_cast<int>(WriteResultNumber(digits, value, 0, separator_) - digits);
+        Blanks(width - length);
+        return *this << std::string_view(digits, static_cast<size_t>(length));
+    }
+    end_ = WriteResultNumber(Room(FieldRoom), value, width, separator_);
     return *this;
 }
 
-void TRecordText::WriteTo(TResultFile& file) const
+void TRecordText::Flush()
 {
-    file.Stream().write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    file_.Stream().write(buffer_, end_ - buffer_);
+    end_ = buffer_;
 }
 
 void WriteSpreadsheetBanner(TResultFile& file, char separator, bool blankAfter)
 {
-    TRecordText text(separator);
+    TRecordText text(file, separator);
     text.Line();
     for (const char* line : ResultBanner)
         text << line << "\n";
@@ -39,7 +76,7 @@ void WriteSpreadsheetBanner(TResultFile& file, char separator, bool blankAfter)
     text << " \"Name of this file: " << file.Target().string() << "\n";
     if (blankAfter)
         text.Line();
-    text.WriteTo(file);
+    text.Flush();
 }
 
 void SeasonHeading(TRecordText& text, const TModelState& state, int s, int year)

@@ -5,27 +5,61 @@
 #include "model/ModelState.h"
 #include "model/ResultFiles.h"
 
-#include <string>
+#include <cstring>
 #include <string_view>
 
 namespace varnelux {
 
-// Builds the lines of one record and hands them to the file in one write.
+// Builds the lines of one record in a fixed buffer and hands them to the file
+// in one write (in several where a record outgrows the buffer). Flush at the
+// end of the record.
 class TRecordText {
 public:
-    explicit TRecordText(char separator) : separator_(separator) { text_.reserve(1024); }
-    TRecordText& operator<<(std::string_view text) { text_ += text; return *this; }
+    TRecordText(TResultFile& file, char separator) : file_(file), separator_(separator) {}
+    TRecordText(const TRecordText&) = delete;
+    TRecordText& operator=(const TRecordText&) = delete;
+
+    TRecordText& operator<<(std::string_view text)
+    {
+        if (text.size() > static_cast<size_t>(buffer_ + Capacity - end_))
+            return Append(text);
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+        return *this;
+    }
     TRecordText& Int(long long value, int width);
     // Fixed notation with the result files' decimal separator.
     TRecordText& Fixed(double value, int width, int decimals);
     // Exponent form of the result files.
     TRecordText& Number(double value, int width);
-    TRecordText& Line() { text_ += '\n'; return *this; }
-    void WriteTo(TResultFile& file) const;
+    TRecordText& Line()
+    {
+        *Room(1) = '\n';
+        ++end_;
+        return *this;
+    }
+    void Flush();
 
 private:
-    std::string text_;
+    static constexpr int Capacity = 2048;
+    // The widest field written in place; wider ones are padded first.
+    static constexpr int InPlaceWidth = 64;
+    static constexpr int FieldRoom = InPlaceWidth + 40;
+
+    // `size` free characters at the end (size ≤ Capacity).
+    char* Room(int size)
+    {
+        if (end_ + size > buffer_ + Capacity)
+            Flush();
+        return end_;
+    }
+    void Blanks(int count);
+    TRecordText& Append(std::string_view text); // in pieces, flushing between them
+
+    TResultFile& file_;
     char separator_;
+    char buffer_[Capacity];
+    char* end_ = buffer_;
 };
 
 // Banner of a new spreadsheet file; `blankAfter` adds the empty line that
