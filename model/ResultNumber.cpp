@@ -258,10 +258,11 @@ std::string FormatFixedNumber(double value, int width, int decimals, char separa
 
 std::string FormatResultNumber(double value, int width, char separator)
 {
-    char buffer[ResultNumberMaxLength + 64];
-    int safeWidth = width < 64 ? width : 64;
-    char* end = WriteResultNumber(buffer, value, safeWidth, separator);
-    return std::string(buffer, end);
+    char buffer[ResultNumberMaxLength];
+    std::string text(buffer, WriteResultNumber(buffer, value, 0, separator));
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 } // namespace varnelux

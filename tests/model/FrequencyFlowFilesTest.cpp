@@ -1,6 +1,8 @@
+#include "data/NumText.h"
 #include "model/FlowFile.h"
 #include "model/FrequencyFile.h"
 #include "model/ResultNumber.h"
+#include "model/SeasonRecordText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,30 @@ TEST(FlowFile, RecordGivesTheFlowThroughEverySide)
                 + "- - -" + std::string(13, ' ') + " -1.23E+003  2.00E+000  3.00E+000\n"
                 + " #\n\n";
     EXPECT_EQ(ReadText(folder / "run.gwt"), expected);
+}
+
+TEST(RecordText, RecordsLongerThanTheBufferAndWideFieldsArriveWhole)
+{
+    // Many sides or wide fields: the record goes out in pieces, in order.
+    TTempFolder folder;
+    TResultFiles files;
+    files.Open(folder / "long.inp", false, ',');
+    std::string expected;
+    {
+        TRecordText text(files.Gwt, ',');
+        for (int k = 0; k < 400; ++k) {
+            text.Int(k, 11).Number(k * 0.5, 11) << "|";
+            expected += FormatInt(k, 11) + FormatResultNumber(k * 0.5, 11, ',') + "|";
+        }
+        const std::string wideText(5000, 'x');
+        text << wideText;
+        text.Int(-12, 100).Number(-2.5, 90).Fixed(1.25, 30, 3).Line();
+        text.Flush();
+        expected += wideText + FormatInt(-12, 100) + FormatResultNumber(-2.5, 90, ',')
+                    + FormatFixedNumber(1.25, 30, 3, ',') + "\n";
+    }
+    files.Commit();
+    EXPECT_EQ(ReadText(folder / "long.gwt"), expected);
 }
 
 } // namespace

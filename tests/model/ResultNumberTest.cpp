@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +44,7 @@ TEST(ResultNumber, RightAlignedInTheFieldAndWiderWhenNeeded)
     EXPECT_EQ(FormatResultNumber(2.5, 11, '.'), "  2.50E+000");
     EXPECT_EQ(FormatResultNumber(2.5, 8, '.'), "2.50E+000");
     EXPECT_EQ(FormatResultNumber(-2.5, 8, '.'), "-2.50E+000");
+    EXPECT_EQ(FormatResultNumber(2.5, 70, '.'), std::string(61, ' ') + "2.50E+000");
     EXPECT_EQ(NotApplicableField.size(), 10u);
 }
 
@@ -156,4 +158,15 @@ TEST(ResultNumber, FixedNumbersAreTheCorrectlyRoundedTextOfTheDouble)
             }
         }
     }
+}
+
+TEST(ResultNumber, IntegersAsFormatIntWritesThem)
+{
+    const long long values[] = {0, 7, -7, 42, 999, -1000, 123456789012LL, LLONG_MAX, LLONG_MIN};
+    for (long long v : values)
+        for (int width : {0, 1, 3, 4, 11, 25}) {
+            char field[64];
+            const std::string text(field, WriteInt(field, v, width));
+            EXPECT_EQ(text, FormatInt(v, width)) << v << " in " << width;
+        }
 }
