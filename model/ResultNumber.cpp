@@ -97,36 +97,49 @@ double NearestToTie(long long whole, int k)
 // lies within a few units of 1e-13 of its exact product, and the shortest
 // form within as much of the double. So wherever the scaled value is farther
 // than 1e-9 from a rounding tie ddd.5, both round to the same three digits.
-// Outside the quick magnitudes the shortest form is made.
-TThreeDigits ThreeDigits(double magnitude)
+struct TScaled {
+    int exponent;
+    long long whole;  // of magnitude × 10^(2 − exponent)
+    double fraction;  // what the whole part leaves
+    int digits;       // rounded as the shortest form rounds, unless NearTie()
+    bool NearTie() const { return std::fabs(fraction - 0.5) <= 1e-9; }
+};
+
+inline TScaled Scaled(double magnitude) // QuickLowest ≤ magnitude < QuickAbove
 {
-    if (!(magnitude >= QuickLowest && magnitude < QuickAbove))
-        return FromShortestForm(magnitude);
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
     int exponent = (binary * 78913) >> 18;
     exponent += magnitude >= Scale(exponent + 1) ? 1 : 0;
     const double scaled = magnitude * Scale(2 - exponent);
     const long long whole = static_cast<long long>(scaled); // scaled > 0
     const double fraction = scaled - static_cast<double>(whole);
-    // A magnitude beside a power of ten may land a hair short of 100
-    // (rounding up to 100) or reach 1000 (carried into the exponent).
-    int digits = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (std::fabs(fraction - 0.5) <= 1e-9) [[unlikely]] {
+    return {exponent, whole, fraction, static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0)};
+}
+
+// The three digits of any positive finite magnitude.
+TThreeDigits ThreeDigits(double magnitude)
+{
+    if (!(magnitude >= QuickLowest && magnitude < QuickAbove))
+        return FromShortestForm(magnitude);
+    TScaled q = Scaled(magnitude);
+    if (q.NearTie()) {
         // Within 1e-9 of the tie T the shortest form decides. If the double
         // nearest to T is `magnitude`, the shortest form is T itself (no other
         // number of four digits lies so close), which rounds up; otherwise it
         // lies on the same side of T as the double. Both come to rounding up
         // where `magnitude` is at least the double nearest to T.
-        const int k = exponent - 3;
+        const int k = q.exponent - 3;
         if (k < -PowerOffset || k > PowerOffset)
             return FromShortestForm(magnitude);
-        digits = static_cast<int>(whole) + (magnitude >= NearestToTie(whole, k) ? 1 : 0);
+        q.digits = static_cast<int>(q.whole) + (magnitude >= NearestToTie(q.whole, k) ? 1 : 0);
     }
-    if (static_cast<unsigned>(digits - 100) > 900u) [[unlikely]]
+    // A magnitude beside a power of ten may land a hair short of 100
+    // (rounding up to 100) or reach 1000 (carried into the exponent).
+    if (q.digits == 1000)
+        return {100, q.exponent + 1};
+    if (q.digits < 100 || q.digits > 999)
         return FromShortestForm(magnitude);
-    if (digits == 1000)
-        return {100, exponent + 1};
-    return {digits, exponent};
+    return {q.digits, q.exponent};
 }
 
 // "d.dd" of the three digits 0 … 999 (the separator replaces the point), and
@@ -149,19 +162,34 @@ constexpr auto ExponentTexts = [] {
     return texts;
 }();
 
-// The nine characters after the sign: one digit, separator, two digits, "E",
-// the exponent's sign and three digits (no double needs more).
-char* WriteDigits(char* q, double magnitude, char separator)
+// The field of a number: blanks, the sign (a minus, or a blank where the
+// field is wide enough), one digit, separator, two digits, "E", the
+// exponent's sign and three digits (no double needs more).
+inline char* WriteField(char* out, bool negative, int width, TThreeDigits rounded, char separator)
 {
-    const TThreeDigits rounded = magnitude == 0.0 ? TThreeDigits{0, 0} : ThreeDigits(magnitude);
-    std::memcpy(q, MantissaTexts[rounded.digits].data(), 4);
-    q[1] = separator;
-    std::memcpy(q + 4, ExponentTexts[ExponentMax + rounded.exponent].data(), 5);
-    return q + 9;
+    if (width > 10) [[unlikely]] {
+        std::memset(out, ' ', static_cast<size_t>(width - 10));
+        out += width - 10;
+    }
+    *out = negative ? '-' : ' ';
+    out += negative || width >= 10 ? 1 : 0;
+    std::memcpy(out, MantissaTexts[rounded.digits].data(), 4);
+    out[1] = separator;
+    std::memcpy(out + 4, ExponentTexts[ExponentMax + rounded.exponent].data(), 5);
+    return out + 9;
 }
 
-char* WriteNonFinite(char* out, double value, int width)
+// Every value the quick way below leaves: zero, magnitudes beyond the quick
+// ones, rounding ties and carries, and the values that are no number, which
+// are never shown as one. Kept out of line, so that the quick way saves no
+// registers for it.
+[[gnu::noinline]] char* WriteAnyNumber(char* out, double value, int width, char separator)
 {
+    if (std::isfinite(value)) {
+        const double magnitude = std::fabs(value);
+        return WriteField(out, value < 0, width, magnitude == 0.0 ? TThreeDigits{0, 0} : ThreeDigits(magnitude),
+                          separator);
+    }
     const std::string_view text = std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf");
     for (int i = static_cast<int>(text.size()); i < width; ++i)
         *out++ = ' ';
@@ -173,19 +201,14 @@ char* WriteNonFinite(char* out, double value, int width)
 
 char* WriteResultNumber(char* out, double value, int width, char separator)
 {
-    if (!std::isfinite(value)) [[unlikely]]
-        return WriteNonFinite(out, value, width);
-    // Nine characters and the sign: a minus, or a blank where the field is
-    // wide enough; a negative zero is 0.
-    if (width > 10) [[unlikely]] {
-        std::memset(out, ' ', static_cast<size_t>(width - 10));
-        out += width - 10;
-    }
-    if (value < 0)
-        *out++ = '-';
-    else if (width >= 10)
-        *out++ = ' ';
-    return WriteDigits(out, std::fabs(value), separator);
+    // A negative zero is 0: it is not below 0.
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= QuickLowest && magnitude < QuickAbove)) [[unlikely]]
+        return WriteAnyNumber(out, value, width, separator);
+    const TScaled q = Scaled(magnitude);
+    if (q.NearTie() || q.digits < 100 || q.digits > 999) [[unlikely]]
+        return WriteAnyNumber(out, value, width, separator);
+    return WriteField(out, value < 0, width, {q.digits, q.exponent}, separator);
 }
 
 char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator)
