@@ -211,60 +211,80 @@ char* WriteResultNumber(char* out, double value, int width, char separator)
     return WriteField(out, value < 0, width, {q.digits, q.exponent}, separator);
 }
 
+namespace {
+
+// Writes the decimal digits of `value` so that they end at `end`.
+inline void DigitsBefore(char* end, unsigned long long value)
+{
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+}
+
+inline int DigitCount(unsigned long long value)
+{
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
+}
+
+inline char* Blanks(char* out, int count)
+{
+    for (; count > 0; --count)
+        *out++ = ' ';
+    return out;
+}
+
+} // namespace
+
 char* WriteFixedNumber(char* out, double value, int width, int decimals, char separator)
 {
     // Scaled by an exact power of ten the value is within a few units of
     // 1e-7 of its exact product below 1e9, so away from a tie it rounds as
     // the exact double does; ties, large values and the rest take the
     // correctly rounded conversion.
-    const double magnitude = std::fabs(value);
-    const double scaled = decimals >= 0 && decimals <= 6 ? magnitude * PowersOfTen[PowerOffset + decimals] : 1e300;
-    const double fraction = scaled - static_cast<double>(static_cast<long long>(scaled < 1e9 ? scaled : 0));
-    if (!(scaled < 1e9) || std::fabs(fraction - 0.5) <= 1e-6)
+    if (decimals < 0 || decimals > 6)
         return nullptr;
-    long long rounded = static_cast<long long>(scaled) + (fraction > 0.5 ? 1 : 0);
-    char digits[24];
-    int count = 0;
-    // The decimals and at least one whole digit, last first.
-    for (int i = 0; i < decimals; ++i) {
-        digits[count++] = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    }
-    do {
-        digits[count++] = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    } while (rounded > 0);
-    const bool minus = value < 0 && !std::all_of(digits, digits + count, [](char c) { return c == '0'; });
-    const int length = count + (decimals > 0 ? 1 : 0) + (minus ? 1 : 0);
-    for (int i = length; i < width; ++i)
-        *out++ = ' ';
+    const double scaled = std::fabs(value) * PowersOfTen[PowerOffset + decimals];
+    if (!(scaled < 1e9))
+        return nullptr;
+    const long long whole = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= 1e-6)
+        return nullptr;
+    unsigned long long rounded = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    // At least one whole digit before the decimals; no minus where every
+    // digit is 0.
+    const int count = std::max(DigitCount(rounded), decimals + 1);
+    const int point = decimals > 0 ? 1 : 0;
+    const bool minus = value < 0 && rounded != 0;
+    out = Blanks(out, width - (count + point + (minus ? 1 : 0)));
     if (minus)
         *out++ = '-';
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = digits[i];
-        if (i == decimals && decimals > 0)
-            *out++ = separator;
+    char* const end = out + count + point;
+    char* q = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--q = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
     }
-    return out;
+    if (point)
+        *--q = separator;
+    DigitsBefore(q, rounded);
+    return end;
 }
 
 char* WriteInt(char* out, long long value, int width)
 {
-    char digits[20];
-    char* first = digits + sizeof digits;
     // The magnitude as unsigned, so that the most negative value has one.
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    const int count = static_cast<int>(digits + sizeof digits - first);
-    for (int i = count + (value < 0 ? 1 : 0); i < width; ++i)
-        *out++ = ' ';
+    const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    const int count = DigitCount(magnitude);
+    out = Blanks(out, width - count - (value < 0 ? 1 : 0));
     if (value < 0)
         *out++ = '-';
-    std::memcpy(out, first, static_cast<size_t>(count));
+    DigitsBefore(out + count, magnitude);
     return out + count;
 }
 
