@@ -73,6 +73,7 @@ public:
     }
     void Int(long long value, int width) { end_ = WriteInt(end_, value, width); }
 
+    std::string_view View() const { return {buffer_, static_cast<size_t>(end_ - buffer_)}; }
     void WriteTo(std::ofstream& stream) const { stream.write(buffer_, end_ - buffer_); }
 
 private:
@@ -145,6 +146,33 @@ void WriteRootZoneLines(TBlockText& text, const TModelState& st, int p, double A
     text.NewLine();
 }
 
+// The polygon's lines of its blocks, made again only where its node,
+// position or area, or the separator, differ from those they were made with.
+std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
+{
+    if (files.PolygonHeads.size() <= static_cast<size_t>(p))
+        files.PolygonHeads.resize(static_cast<size_t>(p) + 1);
+    TPolygonHeadText& head = files.PolygonHeads[static_cast<size_t>(p)];
+    const char separator = files.DecimalSeparator;
+    if (head.Separator == separator && head.Node == st.Node[p] && head.X == st.X[p] && head.Y == st.Y[p]
+        && head.Area == st.Area[p])
+        return head.Text;
+    TBlockText text(separator);
+    text.Text("  Polygon: ");
+    text.Int(st.Node[p], 3);
+    text.Text("    X (cm): ");
+    text.Fixed(st.X[p], 8, 3);
+    text.Text("      Y (cm): ");
+    text.Fixed(st.Y[p], 8, 3);
+    text.NewLine();
+    text.Text(std::string_view("                                    ", 36));
+    text.Text(" Area (m2): ");
+    text.Fixed(st.Area[p], 10, 3);
+    text.NewLine();
+    head = {st.Node[p], st.X[p], st.Y[p], st.Area[p], separator, std::string(text.View())};
+    return head.Text;
+}
+
 } // namespace
 
 void WriteOutputBanner(TResultFiles& files)
@@ -184,17 +212,7 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     text.Fixed(st.Ts[s], 6, 1);
     text.Line("  months.");
     text.Line("  ************");
-    text.Text("  Polygon: ");
-    text.Int(st.Node[p], 3);
-    text.Text("    X (cm): ");
-    text.Fixed(st.X[p], 8, 3);
-    text.Text("      Y (cm): ");
-    text.Fixed(st.Y[p], 8, 3);
-    text.NewLine();
-    text.Text(std::string_view("                                    ", 36));
-    text.Text(" Area (m2): ");
-    text.Fixed(st.Area[p], 10, 3);
-    text.NewLine();
+    text.Text(PolygonHead(files, st, p));
 
     text.ValueIf(First("It"), A > 0 || B > 0, It);
     text.ValueIf(Next("Is"), A > 0 || B > 0, Is);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace varnelux {
 
@@ -42,6 +43,16 @@ private:
     std::streamoff writtenBack_ = 0;   // the bytes already handed to the disk
 };
 
+// The two lines of an output block that name a polygon (node, position,
+// area): the same in every block of the polygon, so made once and kept with
+// the values they were made from.
+struct TPolygonHeadText {
+    int Node = 0;
+    double X = 0, Y = 0, Area = 0;
+    char Separator = 0; // 0: not made yet
+    std::string Text;
+};
+
 struct TResultFiles {
     TResultFile Out;   // output file
     TResultFile Frq;   // frequency file
@@ -50,6 +61,7 @@ struct TResultFiles {
     char DecimalSeparator = '.';
     std::string OutputFileName; // full name printed in every block
     TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
+    std::vector<TPolygonHeadText> PolygonHeads; // by polygon
 
     // Opens the three files named after `inputFile` with their own extensions.
     void Open(const std::filesystem::path& inputFile, bool append, char separator);

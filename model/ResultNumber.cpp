@@ -230,11 +230,17 @@ inline int DigitCount(unsigned long long value)
     return count;
 }
 
+// `count` blanks; up to 16 of them as one copy of 16 (the callers' room
+// holds them).
 inline char* Blanks(char* out, int count)
 {
-    for (; count > 0; --count)
-        *out++ = ' ';
-    return out;
+    if (count <= 0)
+        return out;
+    if (count <= 16)
+        std::memcpy(out, "                ", 16);
+    else
+        std::memset(out, ' ', static_cast<size_t>(count));
+    return out + count;
 }
 
 } // namespace

@@ -124,3 +124,36 @@ TEST(OutputBlock, TheDecimalSeparatorOfTheDataSet)
     EXPECT_EQ(lines[2], "  Season:    1    Duration:    6,0  months.");
     EXPECT_EQ(lines[14].substr(28, 10), " 8,00E+000") << lines[14];
 }
+
+TEST(OutputBlock, ThePolygonLinesFollowTheStateTheyAreWrittenFrom)
+{
+    // The polygon's lines are kept between blocks: a changed node, position
+    // or area must still show in the next block, in the file's separator.
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    TModelState st = run.State;
+    TResultFiles files;
+    files.Open(run.Folder / "kept.inp", false, '.');
+    WriteOutputBlock(files, st, 5, 1, 1);
+    st.Node[5] = 77;
+    WriteOutputBlock(files, st, 5, 1, 2);
+    st.X[5] = -12.5;
+    WriteOutputBlock(files, st, 5, 1, 3);
+    st.Area[5] = 2.25;
+    WriteOutputBlock(files, st, 5, 1, 4);
+    files.Commit();
+    files.Open(run.Folder / "comma.inp", false, ',');
+    WriteOutputBlock(files, st, 5, 1, 5);
+    files.Commit();
+    const std::vector<std::string> lines = Lines(ReadText(run.Folder / "kept.out"));
+    ASSERT_EQ(lines.size(), 4 * 24u);
+    EXPECT_EQ(lines[4], "  Polygon:   5    X (cm):    3.000      Y (cm):    3.000");
+    EXPECT_EQ(lines[24 + 4], "  Polygon:  77    X (cm):    3.000      Y (cm):    3.000");
+    EXPECT_EQ(lines[48 + 4], "  Polygon:  77    X (cm):  -12.500      Y (cm):    3.000");
+    EXPECT_EQ(lines[48 + 5], std::string(36, ' ') + " Area (m2):  10000.000");
+    EXPECT_EQ(lines[72 + 5], std::string(36, ' ') + " Area (m2):      2.250");
+    const std::vector<std::string> comma = Lines(ReadText(run.Folder / "comma.out"));
+    ASSERT_EQ(comma.size(), 24u);
+    EXPECT_EQ(comma[4], "  Polygon:  77    X (cm):  -12,500      Y (cm):    3,000");
+    EXPECT_EQ(comma[5], std::string(36, ' ') + " Area (m2):      2,250");
+}
