@@ -3,6 +3,7 @@
 #include "model/SeasonRecordText.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,7 +63,9 @@ struct TSalinityType {
 void WriteType(TRecordText& text, const TModelState& state, int p, TSalinityType type)
 {
     const auto values = FrequencyValues(state.Area[p], type.salinity);
-    text << "  \"" << type.label << " in NODE\"";
+    char name[] = "  \"    in NODE\"";
+    std::memcpy(name + 3, type.label.data(), 3); // every type's label has three characters
+    text << std::string_view(name, sizeof name - 1);
     text.Int(state.Node[p], 4) << "  ";
     text.Number(values[0], 8).Number(values[1], 10).Number(values[2], 10).Number(values[3], 10);
     text.Line();

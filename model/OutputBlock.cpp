@@ -29,11 +29,11 @@ consteval TLabel MakeLabel(std::string_view symbol, bool first)
 consteval TLabel First(std::string_view symbol) { return MakeLabel(symbol, true); }
 consteval TLabel Next(std::string_view symbol) { return MakeLabel(symbol, false); }
 
-// Builds the lines of one block in a fixed buffer, then hands them to the
-// stream in one write. Every number and dash takes ten characters.
+// Puts the lines of a block together in place, at `at`. Every number and
+// dash takes ten characters.
 class TBlockText {
 public:
-    explicit TBlockText(char separator) : separator_(separator) {}
+    TBlockText(char* at, char separator) : end_(at), separator_(separator) {}
 
     void Text(std::string_view text)
     {
@@ -73,14 +73,17 @@ public:
     }
     void Int(long long value, int width) { end_ = WriteInt(end_, value, width); }
 
-    std::string_view View() const { return {buffer_, static_cast<size_t>(end_ - buffer_)}; }
-    void WriteTo(std::ofstream& stream) const { stream.write(buffer_, end_ - buffer_); }
+    char* End() const { return end_; }
 
 private:
-    char buffer_[4096];
-    char* end_ = buffer_;
+    char* end_;
     char separator_;
 };
+
+// Room for a block but its output file's name and polygon lines: 24 lines
+// of at most 100 characters, and a duration and a permanent fraction too
+// large for ten characters (a fixed-notation double has at most 330).
+constexpr size_t BlockRoom = 4096;
 
 constexpr double Present = 0.001; // a fraction above this is land that exists
 
@@ -157,7 +160,8 @@ std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
     if (head.Separator == separator && head.Node == st.Node[p] && head.X == st.X[p] && head.Y == st.Y[p]
         && head.Area == st.Area[p])
         return head.Text;
-    TBlockText text(separator);
+    char buffer[2048]; // three fixed-notation doubles of at most 330 characters
+    TBlockText text(buffer, separator);
     text.Text("  Polygon: ");
     text.Int(st.Node[p], 3);
     text.Text("    X (cm): ");
@@ -169,7 +173,7 @@ std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
     text.Text(" Area (m2): ");
     text.Fixed(st.Area[p], 10, 3);
     text.NewLine();
-    head = {st.Node[p], st.X[p], st.Y[p], st.Area[p], separator, std::string(text.View())};
+    head = {st.Node[p], st.X[p], st.Y[p], st.Area[p], separator, std::string(buffer, text.End())};
     return head.Text;
 }
 
@@ -187,7 +191,9 @@ void WriteOutputBanner(TResultFiles& files)
 void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, int year)
 {
     const TWaterBalanceState& w = st.Water;
-    TBlockText text(files.DecimalSeparator);
+    const std::string_view polygonHead = PolygonHead(files, st, p);
+    TResultFile& out = files.Out;
+    TBlockText text(out.Room(BlockRoom + files.OutputFileName.size() + polygonHead.size()), files.DecimalSeparator);
 
     // Fractions too small to be land are printed as absent.
     const double A = st.A[s][p] < 0.001 ? 0 : st.A[s][p];
@@ -212,7 +218,7 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     text.Fixed(st.Ts[s], 6, 1);
     text.Line("  months.");
     text.Line("  ************");
-    text.Text(PolygonHead(files, st, p));
+    text.Text(polygonHead);
 
     text.ValueIf(First("It"), A > 0 || B > 0, It);
     text.ValueIf(Next("Is"), A > 0 || B > 0, Is);
@@ -291,7 +297,7 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     text.ValueIf(Next("Cw"), Gw > 0.0005, w.Cw[p]);
     text.NewLine();
     text.Line(" #");
-    text.WriteTo(files.Out.Stream());
+    out.Written(text.End());
 }
 
 } // namespace varnelux

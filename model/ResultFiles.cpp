@@ -21,12 +21,14 @@ const char* const ResultBanner[7] = {
 
 namespace {
 constexpr size_t ResultBufferSize = 1 << 20;
+constexpr size_t StagingSize = 64 << 10;
 constexpr std::streamoff WriteBackStep = 16 << 20;
 }
 
 void TResultFile::Open(const fs::path& target, bool append)
 {
     target_ = target;
+    staged_ = staging_.data();
     temporary_ = TTemporaryFile(UniqueTemporaryName(target, ".part"));
     const fs::path& temporary = temporary_.Path();
     if (append && fs::exists(target_)) {
@@ -46,10 +48,27 @@ void TResultFile::Open(const fs::path& target, bool append)
                          SystemReason() + ".");
 }
 
+void TResultFile::WriteStaged()
+{
+    if (staged_ != nullptr && staged_ != staging_.data()) {
+        stream_.write(staging_.data(), staged_ - staging_.data());
+        staged_ = staging_.data();
+    }
+}
+
+void TResultFile::MakeRoom(size_t size)
+{
+    WriteStaged();
+    if (staging_.size() < size || staging_.size() < StagingSize)
+        staging_.resize(size > StagingSize ? size : StagingSize);
+    staged_ = staging_.data();
+}
+
 void TResultFile::CheckWritten()
 {
     if (!stream_.is_open())
         return;
+    WriteStaged();
     if (!stream_)
         throw TFileError("The result file " + temporary_.Path().string() + " could not be written: " +
                          SystemReason() + ".");
@@ -65,6 +84,7 @@ void TResultFile::Commit()
 {
     if (!stream_.is_open())
         return;
+    WriteStaged();
     errno = 0;
     stream_.close();
     if (!stream_)
@@ -81,6 +101,7 @@ void TResultFile::Commit()
 
 void TResultFile::Discard()
 {
+    staged_ = staging_.data();
     if (stream_.is_open())
         stream_.close();
     std::error_code ignored;

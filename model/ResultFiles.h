@@ -25,7 +25,24 @@ public:
     // copy of the existing target (year 2 and later of an annual series).
     void Open(const std::filesystem::path& target, bool append);
     bool IsOpen() const { return stream_.is_open(); }
-    std::ofstream& Stream() { return stream_; }
+    // The stream, with every record put together in place before it.
+    std::ofstream& Stream()
+    {
+        WriteStaged();
+        return stream_;
+    }
+
+    // Records are put together in place, at the end of a staging area that
+    // goes to the stream in large pieces: Room gives `size` free characters
+    // there, Written takes what was put up to `end`.
+    char* Room(size_t size)
+    {
+        if (static_cast<size_t>(staging_.data() + staging_.size() - staged_) < size)
+            MakeRoom(size);
+        return staged_;
+    }
+    void Written(char* end) { staged_ = end; }
+
     const std::filesystem::path& Target() const { return target_; }
     const std::filesystem::path& Temporary() const { return temporary_.Path(); }
     // Throws TFileError naming the file when a write has failed. Every few
@@ -36,11 +53,16 @@ public:
     void Discard();  // close and remove the temporary file
 
 private:
+    void WriteStaged();
+    void MakeRoom(size_t size);
+
     std::filesystem::path target_;
     TTemporaryFile temporary_;
     std::unique_ptr<char[]> buffer_;
     std::ofstream stream_;
     std::streamoff writtenBack_ = 0;   // the bytes already handed to the disk
+    std::vector<char> staging_;
+    char* staged_ = nullptr;           // the end of what is staged
 };
 
 // The two lines of an output block that name a polygon (node, position,

@@ -4,15 +4,15 @@
 
 #include "model/ModelState.h"
 #include "model/ResultFiles.h"
+#include "model/ResultNumber.h"
 
 #include <cstring>
 #include <string_view>
 
 namespace varnelux {
 
-// Builds the lines of one record in a fixed buffer and hands them to the file
-// in one write (in several where a record outgrows the buffer). Flush at the
-// end of the record.
+// Puts the lines of one record together in place, in the file's staging
+// area (ResultFiles.h); Flush hands them to the file.
 class TRecordText {
 public:
     TRecordText(TResultFile& file, char separator) : file_(file), separator_(separator) {}
@@ -21,45 +21,52 @@ public:
 
     TRecordText& operator<<(std::string_view text)
     {
-        if (text.size() > static_cast<size_t>(buffer_ + Capacity - end_))
-            return Append(text);
-        std::memcpy(end_, text.data(), text.size());
+        std::memcpy(Room(text.size()), text.data(), text.size());
         end_ += text.size();
         return *this;
     }
-    TRecordText& Int(long long value, int width);
+    TRecordText& Int(long long value, int width)
+    {
+        end_ = WriteInt(Room(FieldRoom(width)), value, width);
+        return *this;
+    }
     // Fixed notation with the result files' decimal separator.
     TRecordText& Fixed(double value, int width, int decimals);
     // Exponent form of the result files.
-    TRecordText& Number(double value, int width);
+    TRecordText& Number(double value, int width)
+    {
+        end_ = WriteResultNumber(Room(FieldRoom(width)), value, width, separator_);
+        return *this;
+    }
     TRecordText& Line()
     {
         *Room(1) = '\n';
         ++end_;
         return *this;
     }
-    void Flush();
+    void Flush()
+    {
+        if (end_ != nullptr)
+            file_.Written(end_);
+    }
 
 private:
-    static constexpr int Capacity = 2048;
-    // The widest field written in place; wider ones are padded first.
-    static constexpr int InPlaceWidth = 64;
-    static constexpr int FieldRoom = InPlaceWidth + 40;
-
-    // `size` free characters at the end (size ≤ Capacity).
-    char* Room(int size)
+    // Room for the padding of a field `width` wide and the longest text of
+    // a number in it.
+    static size_t FieldRoom(int width) { return static_cast<size_t>(width > 0 ? width : 0) + 40; }
+    // `size` free characters at the end.
+    char* Room(size_t size)
     {
-        if (end_ + size > buffer_ + Capacity)
-            Flush();
+        if (static_cast<size_t>(limit_ - end_) < size)
+            Reserve(size);
         return end_;
     }
-    void Blanks(int count);
-    TRecordText& Append(std::string_view text); // in pieces, flushing between them
+    void Reserve(size_t size);
 
     TResultFile& file_;
     char separator_;
-    char buffer_[Capacity];
-    char* end_ = buffer_;
+    char* end_ = nullptr;
+    char* limit_ = nullptr;
 };
 
 // Banner of a new spreadsheet file; `blankAfter` adds the empty line that

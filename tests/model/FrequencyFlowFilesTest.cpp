@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
 namespace varnelux {
 namespace {
 
@@ -139,6 +142,38 @@ TEST(RecordText, RecordsLongerThanTheBufferAndWideFieldsArriveWhole)
     }
     files.Commit();
     EXPECT_EQ(ReadText(folder / "long.gwt"), expected);
+}
+
+TEST(ResultFile, StagedRecordsAndStreamWritesKeepTheirOrder)
+{
+    TTempFolder folder;
+    TResultFile file;
+    file.Open(folder / "order.out", false);
+    const auto stage = [&file](const std::string& text) {
+        char* at = file.Room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        file.Written(at + text.size());
+    };
+    stage("one\n");
+    file.Stream() << "two\n";
+    const std::string large(200000, 'x'); // more than the staging area holds
+    stage(large);
+    stage("three\n");
+    file.CheckWritten();
+    stage("four\n");
+    file.Commit();
+    EXPECT_EQ(ReadText(folder / "order.out"), "one\ntwo\n" + large + "three\nfour\n");
+
+    // A discarded file leaves nothing, and what was staged for it is not
+    // written into the next one.
+    file.Open(folder / "dropped.out", false);
+    stage("lost\n");
+    file.Discard();
+    EXPECT_FALSE(std::filesystem::exists(folder / "dropped.out"));
+    file.Open(folder / "next.out", false);
+    stage("kept\n");
+    file.Commit();
+    EXPECT_EQ(ReadText(folder / "next.out"), "kept\n");
 }
 
 } // namespace
