@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace varnelux;
 using namespace varnelux::testing;
 
@@ -156,4 +158,26 @@ TEST(OutputBlock, ThePolygonLinesFollowTheStateTheyAreWrittenFrom)
     ASSERT_EQ(comma.size(), 24u);
     EXPECT_EQ(comma[4], "  Polygon:  77    X (cm):  -12,500      Y (cm):    3,000");
     EXPECT_EQ(comma[5], std::string(36, ' ') + " Area (m2):      2,250");
+}
+
+TEST(OutputBlock, AnOutputFileNameOfAnyLengthIsWrittenWhole)
+{
+    // Every block names its output file; a deep folder gives a name longer
+    // than a block's own text.
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    std::filesystem::path folder = run.Folder.Path();
+    for (int i = 0; i < 12; ++i)
+        folder /= std::string(240, static_cast<char>('a' + i));
+    std::filesystem::create_directories(folder);
+    TResultFiles files;
+    files.Open(folder / "deep.inp", false, '.');
+    ASSERT_GT(files.OutputFileName.size(), 2900u);
+    WriteOutputBlock(files, run.State, 5, 1, 1);
+    WriteOutputBlock(files, run.State, 6, 1, 1);
+    files.Commit();
+    const std::vector<TOutputBlock> blocks = ParseOutput(ReadText(folder / "deep.out"));
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const TOutputBlock& b : blocks)
+        EXPECT_EQ(b.Lines[0], "  YEAR:      1    Name of output file:   " + files.OutputFileName);
 }
