@@ -198,6 +198,7 @@ private:
     void ReportProgress(int y);
     bool RunSeason(int y, int s);
     void Step(int y, int s, int p);
+    [[gnu::noinline]] void AdjustReuse(int y, int s, int p);
     bool MoveWaterTables(int y, int s);
     bool SeasonEnd(int y, int s);
     void WellWarning(int s, int p);
@@ -243,27 +244,35 @@ void TTimeLoop::ReportProgress(int y)
         data_.FrontEnd.SetProgress(position);
 }
 
-// One polygon in one daily step, with the heads of the previous step.
-void TTimeLoop::Step(int y, int s, int p)
+// The drain water re-used for irrigation cannot exceed what the drains give:
+// in the first year the re-use of a polygon is lowered to the drain discharge
+// of the step, and the root zone of this step gets the water that is there.
+void TTimeLoop::AdjustReuse(int y, int s, int p)
+{
+    TPolygonStep& r = st_.Steps[p];
+    StorePolygonStep(st_, s, p);
+    LowerReuse(st_, s, p, r.Gd);
+    LoadPolygonStep(st_, s, p);
+    SeasonSetup(st_, r, p);
+    st_.WarningsPresent = true;
+    reuseAdjusted_ = true;
+    data_.FrontEnd.Comment("");
+    data_.FrontEnd.Comment(" The total drainage in year " + std::to_string(y) + " and node "
+                           + std::to_string(st_.Node[p])
+                           + " is less than the drainage water re-used for irrigation. in season "
+                           + std::to_string(s));
+    data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
+}
+
+// One polygon in one daily step, with the heads of the previous step. Every
+// stage is inlined here, so that the step record stays in registers from one
+// stage to the next instead of being stored and loaded again around calls.
+[[gnu::flatten]] void TTimeLoop::Step(int y, int s, int p)
 {
     TPolygonStep& r = st_.Steps[p];
     SeasonSetup(st_, r, p);
-    // Drain water re-used for irrigation cannot exceed what the drains give.
-    if (y == 1 && !st_.ReuseAdjustmentsClosed && r.Kd == 1 && r.Gd < r.Gu) {
-        StorePolygonStep(st_, s, p);
-        LowerReuse(st_, s, p, r.Gd);
-        // The root zone of this step gets the water that is there.
-        LoadPolygonStep(st_, s, p);
-        SeasonSetup(st_, r, p);
-        st_.WarningsPresent = true;
-        reuseAdjusted_ = true;
-        data_.FrontEnd.Comment("");
-        data_.FrontEnd.Comment(" The total drainage in year " + std::to_string(y) + " and node "
-                               + std::to_string(st_.Node[p])
-                               + " is less than the drainage water re-used for irrigation. in season "
-                               + std::to_string(s));
-        data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
-    }
+    if (y == 1 && !st_.ReuseAdjustmentsClosed && r.Kd == 1 && r.Gd < r.Gu)
+        AdjustReuse(y, s, p);
     NetFlow(st_, r, p);
     SaltBalance(st_, r, p);
     UpdateFlowSalinities(st_, p, r);
