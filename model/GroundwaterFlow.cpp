@@ -125,7 +125,8 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    r.Mu = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
+    r.TableLayer = StorageLayer(layers.Table, Hw - layers.BL);
+    r.Mu = layers.Table.Mu[r.TableLayer];
 
     const double sources = r.Qinf - r.Gw - r.Qout;
     if (semiConfined && Hw > Ztop) {
@@ -143,15 +144,16 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
 
 void MoveHeads(TModelState& S, int p)
 {
-    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p]);
+    const TLayers& layers = S.Water.Layers[p];
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], StorageLayer(layers.Table, S.Hw[p] - layers.BL));
 }
 
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
 {
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
+        Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
         return;
     }
     double& Hq = S.Hq[p];
@@ -160,7 +162,7 @@ void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
     const bool confined = Hw > Ztop;
     if (confined)
         Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, Nq);
-    Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
+    Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
     bool phreatic = !confined;
     if (confined && Hw <= Ztop) {
         // The table has fallen into the aquifer: the aquifer's own store, above

@@ -47,6 +47,7 @@ struct TPolygonStep {
     double LcEff = 0, Ga = 0, Gb = 0, Gd = 0, Qv = 0;
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, SaltInTop = 0, SaltInAq = 0;
     double Mu = 0, L = 0, Nq = 0, Gnet = 0;
+    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's)
     double Ci = 0, Cti = 0, Cqi = 0, Cd = 0, Cw = 0;
 };
 

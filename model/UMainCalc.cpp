@@ -209,6 +209,7 @@ private:
         double Low, High, LargestStep;
     };
     void SetLevelBounds();
+    static bool LevelSound(double level, double moved, const TLevelBounds& bounds);
 
     TDataMod& data_;
     TModelState& st_;
@@ -295,24 +296,26 @@ void TTimeLoop::SetLevelBounds()
     }
 }
 
+bool TTimeLoop::LevelSound(double level, double moved, const TLevelBounds& bounds)
+{
+    // Written so that a NaN fails every test.
+    return std::fabs(moved) <= bounds.LargestStep && level >= bounds.Low && level <= bounds.High;
+}
+
 bool TTimeLoop::MoveWaterTables(int y, int s)
 {
     bool stable = true;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-        const auto [low, high, largestStep] = bounds_[p];
+        const TPolygonStep& r = st_.Steps[p];
         const double hw = st_.Hw[p], hq = st_.Hq[p];
-        MoveHeads(st_, p, st_.Steps[p].Gnet, st_.Steps[p].Nq);
+        MoveHeads(st_, p, r.Gnet, r.Nq, r.TableLayer);
         UpdateFlowLevels(st_, p);
-        const double dHw = st_.Hw[p] - hw;
-        const double dHq = st_.AquiferType[p] == 1 ? st_.Hq[p] - hq : 0.0;
-        // Written so that a NaN fails every test.
-        const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
-        const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;
-        if (!hwSound || (st_.AquiferType[p] == 1 && !hqSound)) {
-            if (hwSound)
-                errors_.Unstable(y, s, p, st_.Hq[p], dHq, "head");
-            else
-                errors_.Unstable(y, s, p, st_.Hw[p], dHw, "water table");
+        const double newHw = st_.Hw[p];
+        if (!LevelSound(newHw, newHw - hw, bounds_[p])) {
+            errors_.Unstable(y, s, p, newHw, newHw - hw, "water table");
+            stable = false;
+        } else if (st_.AquiferType[p] == 1 && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
+            errors_.Unstable(y, s, p, st_.Hq[p], st_.Hq[p] - hq, "head");
             stable = false;
         }
     }
