@@ -11,6 +11,8 @@
 #include "model/WaterBalance.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace varnelux {
 
@@ -83,37 +85,64 @@ void ClearSeasonSums(TModelState& st)
     st.Sums.assign(st.Sums.size(), TSeasonSums{});
 }
 
+namespace {
+
+// Every term the step adds to a season sum lies at the same place in the run
+// of summed terms of the step record as its sum in the run of the sums.
+#define SUMMED_INTO(term, sum)                                                                  \
+    static_assert(offsetof(TPolygonStep, term) - offsetof(TPolygonStep, RrA)                     \
+                      == offsetof(TSeasonSums, sum) - offsetof(TSeasonSums, RrA),               \
+                  #term " of the step record and the sum " #sum " are out of line")
+SUMMED_INTO(RrA, RrA);
+SUMMED_INTO(RrB, RrB);
+SUMMED_INTO(RrU, RrU);
+SUMMED_INTO(LrA, LrA);
+SUMMED_INTO(LrB, LrB);
+SUMMED_INTO(LrU, LrU);
+SUMMED_INTO(EpA, EaA);
+SUMMED_INTO(EpB, EaB);
+SUMMED_INTO(EpU, EaU);
+SUMMED_INTO(EpAe, EpAe);
+SUMMED_INTO(EpBe, EpBe);
+SUMMED_INTO(EpUe, EpUe);
+SUMMED_INTO(Is, Is);
+SUMMED_INTO(It, It);
+SUMMED_INTO(IaA, IaA);
+SUMMED_INTO(IaB, IaB);
+SUMMED_INTO(Io, Io);
+SUMMED_INTO(LcEff, Lc);
+SUMMED_INTO(Qv, Qv);
+SUMMED_INTO(Ga, Ga);
+SUMMED_INTO(Gb, Gb);
+SUMMED_INTO(Gw, Gw);
+SUMMED_INTO(Gqi, Gqi);
+SUMMED_INTO(Gqo, Gqo);
+SUMMED_INTO(Gti, Gti);
+SUMMED_INTO(Gto, Gto);
+SUMMED_INTO(Gnet, Gnet);
+SUMMED_INTO(Nq, Nq);
+SUMMED_INTO(Dw, Dw);
+#undef SUMMED_INTO
+constexpr std::size_t SummedTerms = 29;
+
+} // namespace
+
 void AddStepToSums(TModelState& st, const TPolygonStep& r, int p)
 {
     TSeasonSums& sum = st.Sums[p];
-    sum.RrA += r.RrA;
-    sum.RrB += r.RrB;
-    sum.RrU += r.RrU;
-    sum.LrA += r.LrA;
-    sum.LrB += r.LrB;
-    sum.LrU += r.LrU;
-    sum.EaA += r.EpA;
-    sum.EaB += r.EpB;
-    sum.EaU += r.EpU;
-    sum.EpAe += r.EpAe;
-    sum.EpBe += r.EpBe;
-    sum.EpUe += r.EpUe;
-    sum.Is += r.Is;
-    sum.It += r.It;
-    sum.IaA += r.IaA;
-    sum.IaB += r.IaB;
-    sum.Io += r.Io;
-    sum.Lc += r.LcEff;
-    sum.Qv += r.Qv;
-    sum.Ga += r.Ga;
-    sum.Gb += r.Gb;
-    sum.Gw += r.Gw;
-    sum.Gqi += r.Gqi;
-    sum.Gqo += r.Gqo;
-    sum.Gti += r.Gti;
-    sum.Gto += r.Gto;
-    sum.Gnet += r.Gnet;
-    sum.Nq += r.Nq;
+    // Two sums at a time in one register (SSE2, which every x86-64 has): each
+    // is still the one addition sum + term it always was.
+    using TPair = double __attribute__((vector_size(16)));
+    const char* terms = reinterpret_cast<const char*>(&r) + offsetof(TPolygonStep, RrA);
+    char* sums = reinterpret_cast<char*>(&sum) + offsetof(TSeasonSums, RrA);
+#pragma GCC unroll 16
+    for (std::size_t at = 0; at + 2 <= SummedTerms; at += 2) {
+        TPair total, term;
+        std::memcpy(&total, sums + at * sizeof(double), sizeof total);
+        std::memcpy(&term, terms + at * sizeof(double), sizeof term);
+        total += term;
+        std::memcpy(sums + at * sizeof(double), &total, sizeof total);
+    }
     sum.Dw += r.Dw;
     AddSaltToSums(r, sum);
 }
