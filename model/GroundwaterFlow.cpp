@@ -13,18 +13,42 @@ using TFlowHead = TWaterBalanceState::TFlowHead;
 
 } // namespace
 
+namespace {
+
+// The flow records of internal polygon p's boundary sides. A boundary polygon
+// is phreatic and sends its aquifer water through both layers; its aquifer
+// top is taken at p's aquifer thickness above its own bottom.
+void UpdateBoundarySides(TModelState& S, int p)
+{
+    TWaterBalanceState& W = S.Water;
+    const double SL = W.Layers[p].SL;
+    for (int k = 1; k <= S.NrOfSides[p]; ++k) {
+        const TFlowSide& side = W.Sides[p][k];
+        const int n = side.Neighbour;
+        if (n <= S.NrOfIntPoly) continue;
+        const TFlowHead& boundary = W.Heads[n];
+        TFlowHead& head = W.Heads[side.Head];
+        head = boundary;
+        const double Zn = side.BoundaryAquiferTop;
+        head.Dt = std::max(0.0, std::min(boundary.Hw, SL) - Zn);
+        head.Dq = std::max(0.0, std::min(boundary.Hw, Zn) - S.BL[n]);
+    }
+}
+
+} // namespace
+
 void UpdateFlowHeads(TModelState& S)
 {
-    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
     for (int q = 1; q <= S.TotNrOfPoly; ++q) {
         UpdateFlowLevels(S, q);
         UpdateFlowSalinities(S, q);
     }
+    for (int p = 1; p <= S.NrOfIntPoly; ++p)
+        UpdateBoundarySides(S, p);
 }
 
 void UpdateFlowHeadsAround(TModelState& S, int p)
 {
-    S.Water.Heads.resize(static_cast<size_t>(S.TotNrOfPoly) + 1);
     for (const TFlowSide& side : S.Water.Sides[p]) {
         const int q = side.Neighbour;
         if (q == 0) continue;
@@ -33,6 +57,7 @@ void UpdateFlowHeadsAround(TModelState& S, int p)
     }
     UpdateFlowLevels(S, p);
     UpdateFlowSalinities(S, p);
+    UpdateBoundarySides(S, p);
 }
 
 void HorizontalFlows(TModelState& S, int p)
@@ -49,31 +74,20 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
     const TWaterBalanceState& W = S.Water;
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
 
-    const double SL = W.Layers[p].SL;
     const double perArea = r.PerArea;
-    const TFlowHead& own = W.Heads[p];
+    const TFlowHead* heads = W.Heads.data();
+    const TFlowHead& own = heads[p];
     const double Hw = own.Hw, Haq = own.Haq, Dq = own.Dq, Dt = own.Dt;
-    const int internal = S.NrOfIntPoly;
-    const auto& sides = W.Sides[p];
-    auto& sideFlow = S.SideFlow[p];
+    double* sideFlow = S.SideFlow[p].data();
 
-    for (int k = 1; k <= S.NrOfSides[p]; ++k) {
-        const TFlowSide& side = sides[k];
-        const int n = side.Neighbour;
-        if (n == 0) continue;
-        const TFlowHead& other = W.Heads[n];
+    const TWaterBalanceState::TFlowLink* link = W.Links.data() + W.FirstLink[p];
+    const TWaterBalanceState::TFlowLink* const end = W.Links.data() + W.FirstLink[p + 1];
+    for (; link != end; ++link) {
+        const TFlowHead& other = heads[link->Head];
         const double HwN = other.Hw, HaqN = other.Haq;
-        double DtN = other.Dt, DqN = other.Dq;
-        if (n > internal) {
-            // A boundary polygon, phreatic, with its aquifer top taken at p's
-            // aquifer thickness above its own bottom.
-            const double Zn = side.BoundaryAquiferTop;
-            DtN = std::max(0.0, std::min(HwN, SL) - Zn);
-            DqN = std::max(0.0, std::min(HwN, Zn) - S.BL[n]);
-        }
-        const double Qq = (HaqN - Haq) * side.AquiferConductance * (Dq + DqN) / 2.0;
-        const double Qt = (HwN - Hw) * side.TopConductance * (Dt + DtN) / 2.0;
-        sideFlow[k] += Qt + Qq;
+        const double Qq = (HaqN - Haq) * link->AquiferConductance * (Dq + other.Dq) / 2.0;
+        const double Qt = (HwN - Hw) * link->TopConductance * (Dt + other.Dt) / 2.0;
+        sideFlow[link->Side] += Qt + Qq;
 
         if (HwN <= Hw) {
             Gto -= Qt * perArea;
@@ -111,7 +125,8 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    r.Mu = layers.Table.Mu[StorageLayer(layers.Table, Hw - layers.BL)];
+    r.TableLayer = StorageLayer(layers.Table, Hw - layers.BL);
+    r.Mu = layers.Table.Mu[r.TableLayer];
 
     const double sources = r.Qinf - r.Gw - r.Qout;
     if (semiConfined && Hw > Ztop) {
@@ -129,15 +144,16 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
 
 void MoveHeads(TModelState& S, int p)
 {
-    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p]);
+    const TLayers& layers = S.Water.Layers[p];
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], StorageLayer(layers.Table, S.Hw[p] - layers.BL));
 }
 
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
 {
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
+        Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
         return;
     }
     double& Hq = S.Hq[p];
@@ -146,7 +162,7 @@ void MoveHeads(TModelState& S, int p, double Gnet, double Nq)
     const bool confined = Hw > Ztop;
     if (confined)
         Hq = MoveLevel(layers.AquiferHead, layers.BL, Hq, Nq);
-    Hw = MoveLevel(layers.Table, layers.BL, Hw, Gnet);
+    Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
     bool phreatic = !confined;
     if (confined && Hw <= Ztop) {
         // The table has fallen into the aquifer: the aquifer's own store, above

@@ -87,9 +87,10 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p);
 // The stored water of a semi-confined polygon is thus the table's profile
 // storage plus, while confined, the aquifer's store relative to its top.
 // MoveHeads(S, p) takes Gnet and Nq from the arrays; the time loop passes
-// them from the step record.
+// them from the step record, with the layer of the profile that NetFlow found
+// the water table in.
 void MoveHeads(TModelState& S, int p);
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq);
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer);
 
 // Saturated thickness of the aquifer: the whole aquifer, or down from the
 // water table where that has fallen into it; never below 0.

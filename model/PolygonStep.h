@@ -13,14 +13,14 @@
 namespace varnelux {
 
 struct TPolygonStep {
-    // ---- The season's quantities -------------------------------------------
+    // ---- The season's quantities (Is, It, Io, Gw, IaA and IaB with the summed terms below)
     double A = 0, B = 0;                    // area fractions
-    double Pp = 0, IaA = 0, IaB = 0, SiU = 0; // IaA, IaB 0 where the land type is absent
+    double Pp = 0, SiU = 0;
     double SoA = 0, SoB = 0, SoU = 0;       // surface runoff as put in
     double EpA0 = 0, EpB0 = 0, EpU0 = 0;    // potential evapotranspiration
     double FsA = 0, FsB = 0, FsU = 0;       // storage efficiencies
     double Lc = 0, Frd = 0, Cic = 0;
-    double It = 0, Is = 0, Io = 0, Gu = 0, Gw = 0, Fw = 0;
+    double Gu = 0, Fw = 0;
 
     // ---- The polygon's constants (Qinf, Qout as daily rates in the loop) ----
     int Kd = 0, Kr = 0;
@@ -38,16 +38,23 @@ struct TPolygonStep {
 
     // ---- The terms of the step (WaterBalanceState.h: the arrays of the same names)
     double U = 0;                           // 1 − A − B
-    double EpAe = 0, EpBe = 0, EpUe = 0;    // potential ET after the salinity reduction
-    double EpA = 0, EpB = 0, EpU = 0;       // actual evapotranspiration
     double SoAe = 0, SoBe = 0, SoUe = 0;    // effective runoff
-    double Dw = 0, Dws = 0, fc = 0;
-    double RrA = 0, RrB = 0, RrU = 0, RrT = 0;
-    double LrA = 0, LrB = 0, LrU = 0, LrT = 0;
-    double LcEff = 0, Ga = 0, Gb = 0, Gd = 0, Qv = 0;
-    double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, SaltInTop = 0, SaltInAq = 0;
-    double Mu = 0, L = 0, Nq = 0, Gnet = 0;
+    double Dws = 0, fc = 0, RrT = 0, LrT = 0, Gd = 0;
+    double SaltInTop = 0, SaltInAq = 0, Mu = 0, L = 0;
+    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's)
     double Ci = 0, Cti = 0, Cqi = 0, Cd = 0, Cw = 0;
+
+    // ---- What the season sums add every step, from RrA to Dw in the order of
+    // their sums (SeasonSums.h), so that the adding goes two at a time ----------
+    double RrA = 0, RrB = 0, RrU = 0;
+    double LrA = 0, LrB = 0, LrU = 0;
+    double EpA = 0, EpB = 0, EpU = 0;       // actual evapotranspiration
+    double EpAe = 0, EpBe = 0, EpUe = 0;    // potential ET after the salinity reduction
+    double Is = 0, It = 0, IaA = 0, IaB = 0, Io = 0; // season's quantities; IaA, IaB 0 where
+                                                     // the land type is absent
+    double LcEff = 0, Qv = 0, Ga = 0, Gb = 0, Gw = 0;
+    double Gqi = 0, Gqo = 0, Gti = 0, Gto = 0;
+    double Gnet = 0, Nq = 0, Dw = 0;
 };
 
 } // namespace varnelux

@@ -41,15 +41,20 @@ double MoveLevelAcross(const TStorageProfile& profile, double base, double level
 // with that layer's storage until the water is used, so that the stored
 // water changes by exactly `water`. Within one layer the result is
 // level + water/Mu of that layer, as a single division gives it.
-inline double MoveLevel(const TStorageProfile& profile, double base, double level, double water)
+// MoveLevelFrom does the same for a level known to lie in layer k.
+inline double MoveLevelFrom(const TStorageProfile& profile, double base, double level, double water, int k)
 {
     // Nearly every day the level stays in its layer.
-    const int k = StorageLayer(profile, level - base);
     const double moved = level + water / profile.Mu[k];
     const double h = moved - base;
     if ((k == 0 || h >= profile.Top[k - 1]) && (k == profile.Layers - 1 || h < profile.Top[k]))
         return moved;
     return MoveLevelAcross(profile, base, level, water);
+}
+
+inline double MoveLevel(const TStorageProfile& profile, double base, double level, double water)
+{
+    return MoveLevelFrom(profile, base, level, water, StorageLayer(profile, level - base));
 }
 
 // The water (m) stored between the heights h0 and h1 above BL (negative where

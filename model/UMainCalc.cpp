@@ -11,6 +11,8 @@
 #include "model/WaterBalance.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace varnelux {
 
@@ -83,37 +85,64 @@ void ClearSeasonSums(TModelState& st)
     st.Sums.assign(st.Sums.size(), TSeasonSums{});
 }
 
+namespace {
+
+// Every term the step adds to a season sum lies at the same place in the run
+// of summed terms of the step record as its sum in the run of the sums.
+#define SUMMED_INTO(term, sum)                                                                  \
+    static_assert(offsetof(TPolygonStep, term) - offsetof(TPolygonStep, RrA)                     \
+                      == offsetof(TSeasonSums, sum) - offsetof(TSeasonSums, RrA),               \
+                  #term " of the step record and the sum " #sum " are out of line")
+SUMMED_INTO(RrA, RrA);
+SUMMED_INTO(RrB, RrB);
+SUMMED_INTO(RrU, RrU);
+SUMMED_INTO(LrA, LrA);
+SUMMED_INTO(LrB, LrB);
+SUMMED_INTO(LrU, LrU);
+SUMMED_INTO(EpA, EaA);
+SUMMED_INTO(EpB, EaB);
+SUMMED_INTO(EpU, EaU);
+SUMMED_INTO(EpAe, EpAe);
+SUMMED_INTO(EpBe, EpBe);
+SUMMED_INTO(EpUe, EpUe);
+SUMMED_INTO(Is, Is);
+SUMMED_INTO(It, It);
+SUMMED_INTO(IaA, IaA);
+SUMMED_INTO(IaB, IaB);
+SUMMED_INTO(Io, Io);
+SUMMED_INTO(LcEff, Lc);
+SUMMED_INTO(Qv, Qv);
+SUMMED_INTO(Ga, Ga);
+SUMMED_INTO(Gb, Gb);
+SUMMED_INTO(Gw, Gw);
+SUMMED_INTO(Gqi, Gqi);
+SUMMED_INTO(Gqo, Gqo);
+SUMMED_INTO(Gti, Gti);
+SUMMED_INTO(Gto, Gto);
+SUMMED_INTO(Gnet, Gnet);
+SUMMED_INTO(Nq, Nq);
+SUMMED_INTO(Dw, Dw);
+#undef SUMMED_INTO
+constexpr std::size_t SummedTerms = 29;
+
+} // namespace
+
 void AddStepToSums(TModelState& st, const TPolygonStep& r, int p)
 {
     TSeasonSums& sum = st.Sums[p];
-    sum.RrA += r.RrA;
-    sum.RrB += r.RrB;
-    sum.RrU += r.RrU;
-    sum.LrA += r.LrA;
-    sum.LrB += r.LrB;
-    sum.LrU += r.LrU;
-    sum.EaA += r.EpA;
-    sum.EaB += r.EpB;
-    sum.EaU += r.EpU;
-    sum.EpAe += r.EpAe;
-    sum.EpBe += r.EpBe;
-    sum.EpUe += r.EpUe;
-    sum.Is += r.Is;
-    sum.It += r.It;
-    sum.IaA += r.IaA;
-    sum.IaB += r.IaB;
-    sum.Io += r.Io;
-    sum.Lc += r.LcEff;
-    sum.Qv += r.Qv;
-    sum.Ga += r.Ga;
-    sum.Gb += r.Gb;
-    sum.Gw += r.Gw;
-    sum.Gqi += r.Gqi;
-    sum.Gqo += r.Gqo;
-    sum.Gti += r.Gti;
-    sum.Gto += r.Gto;
-    sum.Gnet += r.Gnet;
-    sum.Nq += r.Nq;
+    // Two sums at a time in one register (SSE2, which every x86-64 has): each
+    // is still the one addition sum + term it always was.
+    using TPair = double __attribute__((vector_size(16)));
+    const char* terms = reinterpret_cast<const char*>(&r) + offsetof(TPolygonStep, RrA);
+    char* sums = reinterpret_cast<char*>(&sum) + offsetof(TSeasonSums, RrA);
+#pragma GCC unroll 16
+    for (std::size_t at = 0; at + 2 <= SummedTerms; at += 2) {
+        TPair total, term;
+        std::memcpy(&total, sums + at * sizeof(double), sizeof total);
+        std::memcpy(&term, terms + at * sizeof(double), sizeof term);
+        total += term;
+        std::memcpy(sums + at * sizeof(double), &total, sizeof total);
+    }
     sum.Dw += r.Dw;
     AddSaltToSums(r, sum);
 }
@@ -198,6 +227,7 @@ private:
     void ReportProgress(int y);
     bool RunSeason(int y, int s);
     void Step(int y, int s, int p);
+    [[gnu::noinline]] void AdjustReuse(int y, int s, int p);
     bool MoveWaterTables(int y, int s);
     bool SeasonEnd(int y, int s);
     void WellWarning(int s, int p);
@@ -208,6 +238,7 @@ private:
         double Low, High, LargestStep;
     };
     void SetLevelBounds();
+    static bool LevelSound(double level, double moved, const TLevelBounds& bounds);
 
     TDataMod& data_;
     TModelState& st_;
@@ -243,27 +274,35 @@ void TTimeLoop::ReportProgress(int y)
         data_.FrontEnd.SetProgress(position);
 }
 
-// One polygon in one daily step, with the heads of the previous step.
-void TTimeLoop::Step(int y, int s, int p)
+// The drain water re-used for irrigation cannot exceed what the drains give:
+// in the first year the re-use of a polygon is lowered to the drain discharge
+// of the step, and the root zone of this step gets the water that is there.
+void TTimeLoop::AdjustReuse(int y, int s, int p)
+{
+    TPolygonStep& r = st_.Steps[p];
+    StorePolygonStep(st_, s, p);
+    LowerReuse(st_, s, p, r.Gd);
+    LoadPolygonStep(st_, s, p);
+    SeasonSetup(st_, r, p);
+    st_.WarningsPresent = true;
+    reuseAdjusted_ = true;
+    data_.FrontEnd.Comment("");
+    data_.FrontEnd.Comment(" The total drainage in year " + std::to_string(y) + " and node "
+                           + std::to_string(st_.Node[p])
+                           + " is less than the drainage water re-used for irrigation. in season "
+                           + std::to_string(s));
+    data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
+}
+
+// One polygon in one daily step, with the heads of the previous step. Every
+// stage is inlined here, so that the step record stays in registers from one
+// stage to the next instead of being stored and loaded again around calls.
+[[gnu::flatten]] void TTimeLoop::Step(int y, int s, int p)
 {
     TPolygonStep& r = st_.Steps[p];
     SeasonSetup(st_, r, p);
-    // Drain water re-used for irrigation cannot exceed what the drains give.
-    if (y == 1 && !st_.ReuseAdjustmentsClosed && r.Kd == 1 && r.Gd < r.Gu) {
-        StorePolygonStep(st_, s, p);
-        LowerReuse(st_, s, p, r.Gd);
-        // The root zone of this step gets the water that is there.
-        LoadPolygonStep(st_, s, p);
-        SeasonSetup(st_, r, p);
-        st_.WarningsPresent = true;
-        reuseAdjusted_ = true;
-        data_.FrontEnd.Comment("");
-        data_.FrontEnd.Comment(" The total drainage in year " + std::to_string(y) + " and node "
-                               + std::to_string(st_.Node[p])
-                               + " is less than the drainage water re-used for irrigation. in season "
-                               + std::to_string(s));
-        data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
-    }
+    if (y == 1 && !st_.ReuseAdjustmentsClosed && r.Kd == 1 && r.Gd < r.Gu)
+        AdjustReuse(y, s, p);
     NetFlow(st_, r, p);
     SaltBalance(st_, r, p);
     UpdateFlowSalinities(st_, p, r);
@@ -286,24 +325,26 @@ void TTimeLoop::SetLevelBounds()
     }
 }
 
+bool TTimeLoop::LevelSound(double level, double moved, const TLevelBounds& bounds)
+{
+    // Written so that a NaN fails every test.
+    return std::fabs(moved) <= bounds.LargestStep && level >= bounds.Low && level <= bounds.High;
+}
+
 bool TTimeLoop::MoveWaterTables(int y, int s)
 {
     bool stable = true;
     for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-        const auto [low, high, largestStep] = bounds_[p];
+        const TPolygonStep& r = st_.Steps[p];
         const double hw = st_.Hw[p], hq = st_.Hq[p];
-        MoveHeads(st_, p, st_.Steps[p].Gnet, st_.Steps[p].Nq);
+        MoveHeads(st_, p, r.Gnet, r.Nq, r.TableLayer);
         UpdateFlowLevels(st_, p);
-        const double dHw = st_.Hw[p] - hw;
-        const double dHq = st_.AquiferType[p] == 1 ? st_.Hq[p] - hq : 0.0;
-        // Written so that a NaN fails every test.
-        const bool hwSound = std::fabs(dHw) <= largestStep && st_.Hw[p] >= low && st_.Hw[p] <= high;
-        const bool hqSound = std::fabs(dHq) <= largestStep && st_.Hq[p] >= low && st_.Hq[p] <= high;
-        if (!hwSound || (st_.AquiferType[p] == 1 && !hqSound)) {
-            if (hwSound)
-                errors_.Unstable(y, s, p, st_.Hq[p], dHq, "head");
-            else
-                errors_.Unstable(y, s, p, st_.Hw[p], dHw, "water table");
+        const double newHw = st_.Hw[p];
+        if (!LevelSound(newHw, newHw - hw, bounds_[p])) {
+            errors_.Unstable(y, s, p, newHw, newHw - hw, "water table");
+            stable = false;
+        } else if (st_.AquiferType[p] == 1 && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
+            errors_.Unstable(y, s, p, st_.Hq[p], st_.Hq[p] - hq, "head");
             stable = false;
         }
     }

@@ -78,12 +78,17 @@ void PrepareWaterBalance(TModelState& S)
         layers.AquiferHead.Top = {D};
         layers.AquiferHead.Mu = {S.Peq[p], S.Psq[p]};
     }
+    W.Links.clear();
+    W.FirstLink.assign(internal + 1, 0);
+    int boundaryHead = S.TotNrOfPoly;
     for (int p = 1; p <= S.NrOfIntPoly; ++p) {
         const double D = W.Layers[p].AquiferTop - S.BL[p];
+        W.FirstLink[p] = static_cast<int>(W.Links.size());
         for (int k = 1; k <= S.NrOfSides[p]; ++k) {
             TWaterBalanceState::TFlowSide& side = W.Sides[p][k];
             const int n = S.NodeIndex[S.Neighbour[p][k]];
             side.Neighbour = n;
+            side.Head = n > S.NrOfIntPoly ? ++boundaryHead : n;
             side.TopConductance = OwnTopConductance(S, p, k);
             side.AquiferConductance = S.Kaq[p][k];
             if (n > S.NrOfIntPoly) side.BoundaryAquiferTop = S.BL[n] + D;
@@ -92,8 +97,12 @@ void PrepareWaterBalance(TModelState& S)
                 side.TopConductance = SharedConductance(side.TopConductance, OwnTopConductance(S, n, back));
                 side.AquiferConductance = SharedConductance(side.AquiferConductance, S.Kaq[n][back]);
             }
+            if (n != 0)
+                W.Links.push_back({k, side.Head, side.TopConductance, side.AquiferConductance});
         }
     }
+    W.FirstLink[internal] = static_cast<int>(W.Links.size());
+    W.Heads.assign(static_cast<size_t>(boundaryHead) + 1, {});
 }
 
 } // namespace varnelux

@@ -68,6 +68,7 @@ struct TWaterBalanceState {
     // ---- Network as the flows see it, built once per run (PrepareWaterBalance) ----
     struct TFlowSide {
         int Neighbour = 0;                  // position of the neighbour (0 when none)
+        int Head = 0;                       // its flow record in Heads as this side sees it
         double TopConductance = 0;          // of the transition zone over the side (m/day)
         double AquiferConductance = 0;      // of the aquifer over the side (m/day)
         double BoundaryAquiferTop = 0;      // external neighbour: its BL + this polygon's
@@ -86,10 +87,24 @@ struct TWaterBalanceState {
     std::vector<std::array<TFlowSide, NeighbourSlots + 1>> Sides;   // [p][k], internal polygons
     std::vector<TFlowLayers> Layers;                                // [p], internal polygons
 
+    // The sides that have a neighbour, of every internal polygon in turn and
+    // in side order (those of p from FirstLink[p] up to FirstLink[p + 1]):
+    // the daily flows run through these without looking at empty sides.
+    struct TFlowLink {
+        int Side = 0;                       // k
+        int Head = 0;                       // the neighbour's flow record in Heads
+        double TopConductance = 0, AquiferConductance = 0;
+    };
+    std::vector<TFlowLink> Links;
+    std::vector<int> FirstLink;                                     // [p], internal polygons, and one more
+
     // ---- What the horizontal flows read of a neighbour, one compact record per
     // polygon (all polygons), kept up to date by UpdateFlowLevels and
     // UpdateFlowSalinities (GroundwaterFlow.h) whenever the levels or the
-    // salinities they come from change -----------------------------------------
+    // salinities they come from change. The saturated thicknesses of a
+    // boundary polygon depend on the internal polygon it borders, so every
+    // side with a boundary neighbour has a record of its own after those of
+    // the polygons, filled whenever the boundary levels are set ----------------
     struct TFlowHead {
         double Hw = 0;                      // water table (m)
         double Haq = 0;                     // head of the aquifer (m)
@@ -98,7 +113,7 @@ struct TWaterBalanceState {
         double TopSalt = 0, AquiferSalt = 0; // salinity × leaching efficiency of the water it
                                             // sends through either layer (dS/m)
     };
-    std::vector<TFlowHead> Heads;                                   // [q], all polygons
+    std::vector<TFlowHead> Heads;                                   // [q], all polygons; then the boundary sides
 };
 
 } // namespace varnelux
