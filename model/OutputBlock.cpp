@@ -48,7 +48,7 @@ public:
         std::memcpy(end_, label.text, sizeof label.text); // the blanks of a short one are overwritten
         end_ += label.size;
     }
-    void Number(double value) { end_ = WriteResultNumber(end_, value, 10, separator_); }
+    void Number(double value) { end_ = WriteResultField(end_, value, separator_); }
     void Dash() { Text(NotApplicableField); }
     void Value(const TLabel& label, double value)
     {

@@ -197,9 +197,7 @@ inline char* WriteField(char* out, bool negative, int width, TThreeDigits rounde
     return out + text.size();
 }
 
-} // namespace
-
-char* WriteResultNumber(char* out, double value, int width, char separator)
+inline char* WriteNumber(char* out, double value, int width, char separator)
 {
     // A negative zero is 0: it is not below 0.
     const double magnitude = std::fabs(value);
@@ -209,6 +207,18 @@ char* WriteResultNumber(char* out, double value, int width, char separator)
     if (q.NearTie() || q.digits < 100 || q.digits > 999) [[unlikely]]
         return WriteAnyNumber(out, value, width, separator);
     return WriteField(out, value < 0, width, {q.digits, q.exponent}, separator);
+}
+
+} // namespace
+
+char* WriteResultNumber(char* out, double value, int width, char separator)
+{
+    return WriteNumber(out, value, width, separator);
+}
+
+char* WriteResultField(char* out, double value, char separator)
+{
+    return WriteNumber(out, value, 10, separator);
 }
 
 namespace {

@@ -18,6 +18,8 @@ inline constexpr int ResultNumberMaxLength = 12;
 // longer) at `out` and returns the end. A positive value takes 9 characters,
 // a negative one 10; a rounded negative zero loses its sign.
 char* WriteResultNumber(char* out, double value, int width, char separator);
+// The same in the ten characters of an output block's field.
+char* WriteResultField(char* out, double value, char separator);
 
 // Fixed notation with `decimals` decimals and the result files' separator,
 // right-aligned in `width` characters: the text of FormatFixed (NumText.h),

@@ -127,6 +127,9 @@ TEST(ResultNumber, SameDigitsAtTheEdgesOfTheQuickWay)
             continue;   // beyond the largest double
         ASSERT_EQ(FormatResultNumber(v, 10, '.'), ReferenceText(v)) << std::hexfloat << v;
         ASSERT_EQ(FormatResultNumber(-v, 10, '.'), ReferenceText(-v)) << std::hexfloat << v;
+        char field[16];
+        ASSERT_EQ(std::string(field, WriteResultField(field, -v, ',')), FormatResultNumber(-v, 10, ','))
+            << std::hexfloat << v;
     }
 }
 
