@@ -1,7 +1,11 @@
 #include "model/FlowFile.h"
 
+#include "data/NumText.h"
 #include "model/SeasonRecordText.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 namespace varnelux {
@@ -10,6 +14,30 @@ void WriteFlowBanner(TResultFiles& files)
 {
     WriteSpreadsheetBanner(files.Gwt, files.DecimalSeparator, true);
 }
+
+namespace {
+
+// The lines of polygon p's record that name its node and its neighbours, made
+// again only where these differ from those they were made with.
+std::string_view FlowHead(TResultFiles& files, const TModelState& state, int p)
+{
+    const int sides = std::min(state.NrOfSides[p], NeighbourSlots);
+    std::array<double, NeighbourSlots + 2> key{};
+    key[0] = state.Node[p];
+    key[1] = sides;
+    for (int k = 1; k <= sides; ++k)
+        key[static_cast<size_t>(k) + 1] = state.Neighbour[p][k];
+    const std::span<const double> used(key.data(), static_cast<size_t>(sides) + 2);
+    if (const std::string* kept = FindKept(files.FlowHeads, p, used))
+        return *kept;
+    std::string text = "  \"from node\"" + FormatInt(state.Node[p], 4) + "\n- - \"to node:\"";
+    for (int k = 1; k <= sides; ++k)
+        text += FormatInt(state.Neighbour[p][k], 11);
+    text += "\n- - -" + std::string(13, ' ');
+    return Keep(files.FlowHeads, p, used, std::move(text));
+}
+
+} // namespace
 
 void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s, int year)
 {
@@ -20,11 +48,7 @@ void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s
              << "- - -" << std::string(13, ' ') << "\"" << std::string(39, '-') << "\"\n";
     }
     const int sides = state.NrOfSides[p];
-    text << "  \"from node\"";
-    text.Int(state.Node[p], 4) << "\n- - \"to node:\"";
-    for (int k = 1; k <= sides; ++k)
-        text.Int(state.Neighbour[p][k], 11);
-    text << "\n- - -" << std::string(13, ' ');
+    text << FlowHead(files, state, p);
     for (int k = 1; k <= sides; ++k)
         text.Number(state.SideFlow[p][k], 11);
     text.Line();

@@ -153,13 +153,11 @@ void WriteRootZoneLines(TBlockText& text, const TModelState& st, int p, double A
 // position or area, or the separator, differ from those they were made with.
 std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
 {
-    if (files.PolygonHeads.size() <= static_cast<size_t>(p))
-        files.PolygonHeads.resize(static_cast<size_t>(p) + 1);
-    TPolygonHeadText& head = files.PolygonHeads[static_cast<size_t>(p)];
     const char separator = files.DecimalSeparator;
-    if (head.Separator == separator && head.Node == st.Node[p] && head.X == st.X[p] && head.Y == st.Y[p]
-        && head.Area == st.Area[p])
-        return head.Text;
+    const double key[] = {static_cast<double>(st.Node[p]), st.X[p], st.Y[p], st.Area[p],
+                          static_cast<double>(separator)};
+    if (const std::string* kept = FindKept(files.PolygonHeads, p, key))
+        return *kept;
     char buffer[2048]; // three fixed-notation doubles of at most 330 characters
     TBlockText text(buffer, separator);
     text.Text("  Polygon: ");
@@ -173,8 +171,7 @@ std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
     text.Text(" Area (m2): ");
     text.Fixed(st.Area[p], 10, 3);
     text.NewLine();
-    head = {st.Node[p], st.X[p], st.Y[p], st.Area[p], separator, std::string(buffer, text.End())};
-    return head.Text;
+    return Keep(files.PolygonHeads, p, key, std::string(buffer, text.End()));
 }
 
 } // namespace

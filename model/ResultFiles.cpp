@@ -3,6 +3,7 @@
 #include "data/TextFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace varnelux {
@@ -46,6 +47,26 @@ void TResultFile::Open(const fs::path& target, bool append)
     if (!stream_)
         throw TFileError("The result file " + temporary.string() + " cannot be created: " +
                          SystemReason() + ".");
+}
+
+const std::string* FindKept(const std::vector<TKeptText>& kept, int p, std::span<const double> key)
+{
+    if (static_cast<size_t>(p) >= kept.size())
+        return nullptr;
+    const TKeptText& entry = kept[static_cast<size_t>(p)];
+    if (entry.Key.size() != key.size() || std::memcmp(entry.Key.data(), key.data(), key.size_bytes()) != 0)
+        return nullptr;
+    return &entry.Text;
+}
+
+const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text)
+{
+    if (static_cast<size_t>(p) >= kept.size())
+        kept.resize(static_cast<size_t>(p) + 1);
+    TKeptText& entry = kept[static_cast<size_t>(p)];
+    entry.Key.assign(key.begin(), key.end());
+    entry.Text = std::move(text);
+    return entry.Text;
 }
 
 void TResultFile::WriteStaged()

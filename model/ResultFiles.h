@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,15 +66,19 @@ private:
     char* staged_ = nullptr;           // the end of what is staged
 };
 
-// The two lines of an output block that name a polygon (node, position,
-// area): the same in every block of the polygon, so made once and kept with
-// the values they were made from.
-struct TPolygonHeadText {
-    int Node = 0;
-    double X = 0, Y = 0, Area = 0;
-    char Separator = 0; // 0: not made yet
+// Text of a polygon's records that stays the same through a run (its node,
+// position, area, neighbours), made once and kept with the values it was
+// made from.
+struct TKeptText {
+    std::vector<double> Key;
     std::string Text;
 };
+
+// The text kept for polygon p where it was made from exactly (bit for bit)
+// the values of `key`, else nullptr.
+const std::string* FindKept(const std::vector<TKeptText>& kept, int p, std::span<const double> key);
+// Keeps `text` for polygon p with the values it was made from.
+const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text);
 
 struct TResultFiles {
     TResultFile Out;   // output file
@@ -83,7 +88,8 @@ struct TResultFiles {
     char DecimalSeparator = '.';
     std::string OutputFileName; // full name printed in every block
     TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
-    std::vector<TPolygonHeadText> PolygonHeads; // by polygon
+    std::vector<TKeptText> PolygonHeads; // the output block's node, position and area lines
+    std::vector<TKeptText> FlowHeads;    // the flow record's node and neighbour lines
 
     // Opens the three files named after `inputFile` with their own extensions.
     void Open(const std::filesystem::path& inputFile, bool append, char separator);

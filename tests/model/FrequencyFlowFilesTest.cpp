@@ -120,6 +120,29 @@ TEST(FlowFile, RecordGivesTheFlowThroughEverySide)
     EXPECT_EQ(ReadText(folder / "run.gwt"), expected);
 }
 
+TEST(FlowFile, ANodeOrNeighbourChangedBetweenRecordsShows)
+{
+    // The node and neighbour lines are kept between seasons; what changes
+    // in the state must still show.
+    TTempFolder folder;
+    TModelState m = TwoPolygons();
+    TResultFiles files;
+    files.Open(folder / "run.inp", false, '.');
+    WriteFlowRecord(files, m, 2, 1, 1);
+    m.Neighbour[2][2] = 11;
+    WriteFlowRecord(files, m, 2, 1, 1);
+    m.Node[2] = 4;
+    m.NrOfSides[2] = 2;
+    WriteFlowRecord(files, m, 2, 1, 1);
+    files.Commit();
+    // Polygon 2 is the last internal one: each record closes its season.
+    const std::string flows = "- - -" + std::string(13, ' ') + " -1.23E+003  2.00E+000";
+    EXPECT_EQ(ReadText(folder / "run.gwt"),
+              "  \"from node\"   3\n- - \"to node:\"          7          9         10\n" + flows + "  3.00E+000\n #\n\n"
+              "  \"from node\"   3\n- - \"to node:\"          7         11         10\n" + flows + "  3.00E+000\n #\n\n"
+              "  \"from node\"   4\n- - \"to node:\"          7         11\n" + flows + "\n #\n\n");
+}
+
 TEST(RecordText, RecordsLongerThanTheBufferAndWideFieldsArriveWhole)
 {
     // Many sides or wide fields: the record goes out in pieces, in order.
