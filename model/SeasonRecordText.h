@@ -54,10 +54,11 @@ private:
     // Room for the padding of a field `width` wide and the longest text of
     // a number in it.
     static size_t FieldRoom(int width) { return static_cast<size_t>(width > 0 ? width : 0) + 40; }
-    // `size` free characters at the end.
+    // `size` free characters at the end (and always a place to write at,
+    // even for nothing).
     char* Room(size_t size)
     {
-        if (static_cast<size_t>(limit_ - end_) < size)
+        if (static_cast<size_t>(limit_ - end_) <= size)
             Reserve(size);
         return end_;
     }
