@@ -80,7 +80,7 @@ private:
     char separator_;
 };
 
-// Room for a block but its output file's name and polygon lines: 24 lines
+// Room for a block besides its output file's name and polygon lines: 24 lines
 // of at most 100 characters, and a duration and a permanent fraction too
 // large for ten characters (a fixed-notation double has at most 330).
 constexpr size_t BlockRoom = 4096;

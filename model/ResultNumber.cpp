@@ -76,9 +76,16 @@ constexpr auto ScalePowers = [] {
 }();
 constexpr double Scale(int k) { return ScalePowers[ScalePowerMax + k]; }
 
-// The magnitudes that take the quick way: their decimal exponent and the
-// scale of their three digits stay inside the table.
-constexpr double QuickLowest = 1e-290, QuickAbove = 1e290;
+// The magnitudes that take the quick way, 2^-960 (about 1e-289) up to
+// 2^961, by their biased binary exponent: their decimal exponent and the
+// scale of their three digits stay inside the table. Zero, subnormals,
+// infinities and NaN lie outside.
+constexpr unsigned QuickExponentLowest = 1023 - 960, QuickExponentCount = 2 * 960 + 1;
+inline bool IsQuick(double magnitude)
+{
+    const auto biased = static_cast<unsigned>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+    return biased - QuickExponentLowest < QuickExponentCount;
+}
 
 // The double nearest to the rounding tie (10·whole + 5)·10^k, a number of
 // four significant digits: one exact product or quotient where the power of
@@ -105,7 +112,7 @@ struct TScaled {
     bool NearTie() const { return std::fabs(fraction - 0.5) <= 1e-9; }
 };
 
-inline TScaled Scaled(double magnitude) // QuickLowest ≤ magnitude < QuickAbove
+inline TScaled Scaled(double magnitude) // IsQuick(magnitude)
 {
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
     int exponent = (binary * 78913) >> 18;
@@ -119,7 +126,7 @@ inline TScaled Scaled(double magnitude) // QuickLowest ≤ magnitude < QuickAbov
 // The three digits of any positive finite magnitude.
 TThreeDigits ThreeDigits(double magnitude)
 {
-    if (!(magnitude >= QuickLowest && magnitude < QuickAbove))
+    if (!IsQuick(magnitude))
         return FromShortestForm(magnitude);
     TScaled q = Scaled(magnitude);
     if (q.NearTie()) {
@@ -201,7 +208,7 @@ inline char* WriteNumber(char* out, double value, int width, char separator)
 {
     // A negative zero is 0: it is not below 0.
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= QuickLowest && magnitude < QuickAbove)) [[unlikely]]
+    if (!IsQuick(magnitude)) [[unlikely]]
         return WriteAnyNumber(out, value, width, separator);
     const TScaled q = Scaled(magnitude);
     if (q.NearTie() || q.digits < 100 || q.digits > 999) [[unlikely]]
