@@ -1,6 +1,7 @@
 #include "model/SaltBalance.h"
 
 #include "model/BalanceReport.h"
+#include "model/MinMax.h"
 #include "model/SaltStep.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
         const double water = applied + st.SiUe - r.SoUe - below - below - r.Dw;
         double c = water > 0.001 ? (-r.Dw * csw + salt) / water : 0.001;
         c = std::clamp(c, 0.0, 100.0);
-        st.Ci = std::max(st.Ci, c);
+        st.Ci = Larger(st.Ci, c);
         csw = c;
         r.Zs = -r.Dw * c;
     } else if (r.Dw > 0.0 && r.Dws < 0.0) {
@@ -43,7 +44,7 @@ double SalinityOf(double salt, double water, double minWater, double fallback)
 double StepStartSalinityOfU(double crA, double crB, double crU)
 {
     // U land almost free of salt starts with the salinity of the irrigated land.
-    return crU < 0.1 ? std::max(crA, crB) : crU;
+    return crU < 0.1 ? Larger(crA, crB) : crU;
 }
 
 void StartRotatedLand(TModelState& m)
@@ -98,7 +99,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
-    const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
+    const double up = Larger(0.0, leak), down = Larger(0.0, -leak);
     const double cxa = r.Cxa, cxb = r.Cxb;
     const double cx = drained ? cxb : r.Cxf;
     r.Cti = SalinityOf(r.SaltInTop + up * flq * cqf, r.Gti + up, 0.0, cx);
@@ -132,8 +133,8 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     RootZoneSalt(st);
 
     const double net = gqi + r.Qinf - gqo - gw - r.Qout;
-    st.NetIn = std::max(0.0, net);
-    st.NetOut = std::max(0.0, -net);
+    st.NetIn = Larger(0.0, net);
+    st.NetOut = Larger(0.0, -net);
     if (drained)
         DrainedZoneSalt(st);
     else
@@ -148,8 +149,8 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
 
 void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum)
 {
-    const double top = r.Gti + std::max(0.0, r.L);
-    const double aquifer = r.Gqi + std::max(0.0, -r.L);
+    const double top = r.Gti + Larger(0.0, r.L);
+    const double aquifer = r.Gqi + Larger(0.0, -r.L);
     sum.WaterInTop += top;
     sum.SaltInTop += r.Cti * top;
     sum.WaterInAquifer += aquifer;
