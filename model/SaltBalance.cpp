@@ -11,14 +11,19 @@ namespace {
 
 // Water standing on the surface (Dw < 0) mixes the irrigation, the water
 // from below and the inflow with what stood there; its salt is Zs = −Dw·Csw.
-// `below` is the net water leaving downward (X). When the surface has just fallen dry its last water is what the
+// `below` is the net water leaving downward (X). Standing water meets the
+// root zone of this season's land under key 0, elsewhere the polygon's
+// average. When the surface has just fallen dry its last water is what the
 // land receives in this step.
-void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
+void SurfaceWaterSalt(TSaltStep& st, double below)
 {
     TPolygonStep& r = st.r;
     double& csw = r.Csw;
     r.Zs = 0.0;
     if (r.Dw < 0.0) {
+        const double avCr = r.Kr == 0 ? st.A * st.C0A + st.B * st.C0B + st.U * st.C0U
+                                      : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB,
+                                                                r.CrU, r.Cstar);
         const double applied = st.A * r.IaA + st.B * r.IaB;
         const double salt = applied * st.Ci - below * r.Flr * avCr + (st.SiUe - r.SoUe) * avCr
                             - below * csw;
@@ -125,11 +130,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     const double below = gqo + gw + gd - gqi;
     if (dw < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
-
-    // Standing water meets the root zone of this season's land under key 0,
-    // elsewhere the polygon's average.
-    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB, r.CrU, r.Cstar);
-    SurfaceWaterSalt(st, below, avCr);
+    SurfaceWaterSalt(st, below);
     RootZoneSalt(st);
 
     const double net = gqi + r.Qinf - gqo - gw - r.Qout;
