@@ -76,8 +76,9 @@ private:
 // The daily-step hook of the salt balance: adds the step's terms of polygon
 // p (its step record r) to state.BalanceSums, with `ci` the salinity of the
 // irrigation water and c0A, c0B, c0U the root-zone salinities at the start
-// of the salt balance.
-void AddBalanceStep(TModelState& state, const TPolygonStep& r, int p, double ci, double c0A, double c0B,
-                    double c0U);
+// of the salt balance. Never inlined: the daily step that calls it only when
+// a balance is asked for keeps its registers for its own values.
+[[gnu::noinline]] void AddBalanceStep(TModelState& state, const TPolygonStep& r, int p, double ci,
+                                      double c0A, double c0B, double c0U);
 
 } // namespace varnelux

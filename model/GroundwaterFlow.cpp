@@ -1,8 +1,6 @@
 // Horizontal flows between polygons and the balance at the water table.
 #include "model/GroundwaterFlow.h"
 
-#include <algorithm>
-
 namespace varnelux {
 
 namespace {
@@ -30,8 +28,8 @@ void UpdateBoundarySides(TModelState& S, int p)
         TFlowHead& head = W.Heads[side.Head];
         head = boundary;
         const double Zn = side.BoundaryAquiferTop;
-        head.Dt = std::max(0.0, std::min(boundary.Hw, SL) - Zn);
-        head.Dq = std::max(0.0, std::min(boundary.Hw, Zn) - S.BL[n]);
+        head.Dt = Larger(0.0, Smaller(boundary.Hw, SL) - Zn);
+        head.Dq = Larger(0.0, Smaller(boundary.Hw, Zn) - S.BL[n]);
     }
 }
 

@@ -8,9 +8,8 @@
 // it passes, and the head of a semi-confined aquifer by Nq.
 #pragma once
 
+#include "model/MinMax.h"
 #include "model/ModelState.h"
-
-#include <algorithm>
 
 namespace varnelux {
 
@@ -96,7 +95,7 @@ void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer);
 // water table where that has fallen into it; never below 0.
 inline double AquiferThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
 {
-    return std::max(0.0, std::min(Hw, l.AquiferTop) - l.BL);
+    return Larger(0.0, Smaller(Hw, l.AquiferTop) - l.BL);
 }
 
 // Saturated thickness of the transition zone that carries horizontal flow:
@@ -105,7 +104,7 @@ inline double AquiferThickness(const TWaterBalanceState::TFlowLayers& l, double 
 // stands on the surface). Never below 0.
 inline double TopLayerThickness(const TWaterBalanceState::TFlowLayers& l, double Hw)
 {
-    return std::max(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
+    return Larger(0.0, Hw > l.SL ? l.SL - l.AquiferTop : Hw - l.TopLayerBase);
 }
 
 // Head of the aquifer: the confined head where a semi-confining layer

@@ -4,10 +4,9 @@
 // drains, Ptq·D for the aquifer. Water leaving a zone takes its start
 // salinity times the zone's leaching efficiency (Flx, Flq); water entering
 // brings the salinity of the zone it left.
+#include "model/MinMax.h"
 #include "model/SaltReservoir.h"
 #include "model/SaltStep.h"
-
-#include <algorithm>
 
 namespace varnelux {
 
@@ -33,8 +32,8 @@ void DrainedZoneSalt(TSaltStep& st)
     const double flx = r.Flx;
     // Aquifer water rising past the drains below their level, percolation
     // passing the drains above it, and what leaves each layer.
-    const double w1 = std::max(0.0, st.NetIn - r.Gb);
-    const double w2 = std::max(0.0, r.LrT - r.Ga);
+    const double w1 = Larger(0.0, st.NetIn - r.Gb);
+    const double w2 = Larger(0.0, r.LrT - r.Ga);
     const double w3 = r.RrT + w2 + r.Ga;
     const double w4 = w1 + st.NetOut + r.Gb;
 

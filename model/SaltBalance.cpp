@@ -1,6 +1,7 @@
 #include "model/SaltBalance.h"
 
 #include "model/BalanceReport.h"
+#include "model/MinMax.h"
 #include "model/SaltStep.h"
 
 #include <algorithm>
@@ -10,21 +11,26 @@ namespace {
 
 // Water standing on the surface (Dw < 0) mixes the irrigation, the water
 // from below and the inflow with what stood there; its salt is Zs = −Dw·Csw.
-// `below` is the net water leaving downward (X). When the surface has just fallen dry its last water is what the
+// `below` is the net water leaving downward (X). Standing water meets the
+// root zone of this season's land under key 0, elsewhere the polygon's
+// average. When the surface has just fallen dry its last water is what the
 // land receives in this step.
-void SurfaceWaterSalt(TSaltStep& st, double below, double avCr)
+void SurfaceWaterSalt(TSaltStep& st, double below)
 {
     TPolygonStep& r = st.r;
     double& csw = r.Csw;
     r.Zs = 0.0;
     if (r.Dw < 0.0) {
+        const double avCr = r.Kr == 0 ? st.A * st.C0A + st.B * st.C0B + st.U * st.C0U
+                                      : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB,
+                                                                r.CrU, r.Cstar);
         const double applied = st.A * r.IaA + st.B * r.IaB;
         const double salt = applied * st.Ci - below * r.Flr * avCr + (st.SiUe - r.SoUe) * avCr
                             - below * csw;
         const double water = applied + st.SiUe - r.SoUe - below - below - r.Dw;
         double c = water > 0.001 ? (-r.Dw * csw + salt) / water : 0.001;
         c = std::clamp(c, 0.0, 100.0);
-        st.Ci = std::max(st.Ci, c);
+        st.Ci = Larger(st.Ci, c);
         csw = c;
         r.Zs = -r.Dw * c;
     } else if (r.Dw > 0.0 && r.Dws < 0.0) {
@@ -43,7 +49,7 @@ double SalinityOf(double salt, double water, double minWater, double fallback)
 double StepStartSalinityOfU(double crA, double crB, double crU)
 {
     // U land almost free of salt starts with the salinity of the irrigated land.
-    return crU < 0.1 ? std::max(crA, crB) : crU;
+    return crU < 0.1 ? Larger(crA, crB) : crU;
 }
 
 void StartRotatedLand(TModelState& m)
@@ -98,7 +104,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
 
     // Salinity of the ground water flowing in: lateral inflow, and the
     // leakage through a semi-confining layer where it enters the layer.
-    const double up = std::max(0.0, leak), down = std::max(0.0, -leak);
+    const double up = Larger(0.0, leak), down = Larger(0.0, -leak);
     const double cxa = r.Cxa, cxb = r.Cxb;
     const double cx = drained ? cxb : r.Cxf;
     r.Cti = SalinityOf(r.SaltInTop + up * flq * cqf, r.Gti + up, 0.0, cx);
@@ -124,16 +130,12 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     const double below = gqo + gw + gd - gqi;
     if (dw < 0.0)
         st.IaAe = st.IaBe = st.SiUe = below;
-
-    // Standing water meets the root zone of this season's land under key 0,
-    // elsewhere the polygon's average.
-    const double avCr = r.Kr == 0 ? A * c0A + B * c0B + U * c0U : AverageRootZoneSalinity(r.Kr, r.Ac, r.Bc, r.Uc, r.CrA, r.CrB, r.CrU, r.Cstar);
-    SurfaceWaterSalt(st, below, avCr);
+    SurfaceWaterSalt(st, below);
     RootZoneSalt(st);
 
     const double net = gqi + r.Qinf - gqo - gw - r.Qout;
-    st.NetIn = std::max(0.0, net);
-    st.NetOut = std::max(0.0, -net);
+    st.NetIn = Larger(0.0, net);
+    st.NetOut = Larger(0.0, -net);
     if (drained)
         DrainedZoneSalt(st);
     else
@@ -148,8 +150,8 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
 
 void AddSaltToSums(const TPolygonStep& r, TSeasonSums& sum)
 {
-    const double top = r.Gti + std::max(0.0, r.L);
-    const double aquifer = r.Gqi + std::max(0.0, -r.L);
+    const double top = r.Gti + Larger(0.0, r.L);
+    const double aquifer = r.Gqi + Larger(0.0, -r.L);
     sum.WaterInTop += top;
     sum.SaltInTop += r.Cti * top;
     sum.WaterInAquifer += aquifer;

@@ -3,6 +3,7 @@
 #include "model/WaterBalance.h"
 
 #include "model/GroundwaterFlow.h"
+#include "model/MinMax.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ double EffectiveRunoff(double runoff, double water, double Dw)
 {
     if (runoff <= 0.0) return 0.0;
     const double limit = Dw < 0.0 ? 0.9 * (water - Dw) : 0.75 * water;
-    return std::max(0.0, std::min(runoff, limit));
+    return Larger(0.0, Smaller(runoff, limit));
 }
 
 // Root zone of one land type: the water W that infiltrates and stays (rain
@@ -38,8 +39,8 @@ TRootZone RootZone(double W, double Epe, double Fs, double fc)
     TRootZone r;
     r.Ep = Epe;
     if (Fs * W < Epe) r.Ep = Fs * W + fc * (Epe - Fs * W);
-    r.Rr = std::max(0.0, r.Ep - W);
-    r.Lr = std::max(0.0, W - r.Ep);
+    r.Rr = Larger(0.0, r.Ep - W);
+    r.Lr = Larger(0.0, W - r.Ep);
     return r;
 }
 
@@ -114,7 +115,7 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
     // Canal percolation reaching the ground water: none where nothing is
     // irrigated, half while the water table is in the root zone, none while
     // water stands on the surface.
-    double LcEff = std::max(0.0, r.Lc);
+    double LcEff = Larger(0.0, r.Lc);
     if (U > 0.999) LcEff = 0.0;
     if (Dw < r.Dr) LcEff /= 2.0;
     if (Dw < 0.0) LcEff = 0.0;
