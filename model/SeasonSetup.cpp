@@ -60,20 +60,24 @@ double SalinityReduced(double Ep, double C, double threshold)
     return C > threshold ? Ep * std::sqrt(threshold) / std::sqrt(C) : Ep;
 }
 
-// The balance itself, on whatever period the step record holds (periodDays
-// days: 1 for daily rates, the season's days for season amounts).
-void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDays)
+// Default salinities of the water moved in a period: canal water, the
+// aquifer's, and that of the transition zone (below the drains where there
+// are drains). The initial calculation keeps them; in the time loop the salt
+// balance of every step sets its own.
+void DefaultSalinities(TPolygonStep& r)
 {
-    // Default salinities of the water moved in the step, which the time loop
-    // and the salt balance refine: canal water, the aquifer's, and that of the
-    // transition zone (below the drains where there are drains).
     const double Cx = r.Kd == 1 ? r.Cxb : r.Cxf;
     r.Ci = r.Cic;
     r.Cti = Cx;
     r.Cqi = r.Cqf;
     r.Cd = Cx;
     r.Cw = r.Cqf;
+}
 
+// The balance itself, on whatever period the step record holds (periodDays
+// days: 1 for daily rates, the season's days for season amounts).
+void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDays)
+{
     double Dw = r.SL - S.Hw[p];
     r.Dws = Dw;
 
@@ -152,7 +156,9 @@ void SeasonSetup(const TModelState& S, TPolygonStep& r, int p)
 
 void SeasonSetup(TModelState& S, int p, int s)
 {
-    SeasonSetup(S, LoadPolygonStep(S, s, p), p);
+    TPolygonStep& r = LoadPolygonStep(S, s, p);
+    DefaultSalinities(r);
+    SeasonSetup(S, r, p);
     StorePolygonStep(S, s, p);
 }
 
@@ -176,6 +182,7 @@ void InitialSeasonSetup(TModelState& S, int p, int s, int seasonDays)
     for (double* rate : {&r.Gti, &r.Gto, &r.Gqi, &r.Gqo}) *rate *= days;
     for (double& flow : S.SideFlow[p]) flow *= days;
 
+    DefaultSalinities(r);
     WaterBalance(S, r, p, days);
     StorePolygonStep(S, s, p);
 }

@@ -51,11 +51,12 @@ void PrepareWaterBalance(TModelState& S);
 // LcEff is the canal percolation reaching the ground water: Lc of the season,
 // 0 where U > 0.999, half while Dw < Dr, 0 while water stands on the surface.
 // With water on the surface the Lr and Rr terms are reported as 0 (Qv keeps
-// them). Also sets the default salinities of the step: Ci = Cic, Cqi = Cw =
-// Cqf, Cti = Cd = the transition zone's (Cxb where there are drains, else Cxf).
-// SeasonSetup(S, p, s) works on the arrays of the model state (loading the
-// step record of p and storing it back); the time loop passes the record of
-// p, loaded once per season.
+// them). SeasonSetup(S, p, s) works on the arrays of the model state (loading
+// the step record of p and storing it back) and also sets the default
+// salinities of the step: Ci = Cic, Cqi = Cw = Cqf, Cti = Cd = the transition
+// zone's (Cxb where there are drains, else Cxf). The time loop passes the
+// record of p, loaded once per season, and leaves the salinities to the salt
+// balance, which sets every one of them in each step.
 void SeasonSetup(TModelState& S, int p, int s);
 void SeasonSetup(const TModelState& S, TPolygonStep& r, int p);
 
