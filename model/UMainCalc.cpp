@@ -123,7 +123,11 @@ SUMMED_INTO(Gnet, Gnet);
 SUMMED_INTO(Nq, Nq);
 SUMMED_INTO(Dw, Dw);
 #undef SUMMED_INTO
+// RrA … Dw: fourteen pairs and Dw on its own.
 constexpr std::size_t SummedTerms = 29;
+static_assert(offsetof(TPolygonStep, Dw) - offsetof(TPolygonStep, RrA) == (SummedTerms - 1) * sizeof(double)
+                  && SummedTerms % 2 == 1,
+              "the summed terms end with Dw, added after the pairs");
 
 } // namespace
 
