@@ -9,10 +9,6 @@ using TLayers = TWaterBalanceState::TFlowLayers;
 using TFlowSide = TWaterBalanceState::TFlowSide;
 using TFlowHead = TWaterBalanceState::TFlowHead;
 
-} // namespace
-
-namespace {
-
 // The flow records of internal polygon p's boundary sides. A boundary polygon
 // is phreatic and sends its aquifer water through both layers; its aquifer
 // top is taken at p's aquifer thickness above its own bottom.
