@@ -47,10 +47,9 @@ void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s
         text << "- - -" << std::string(16, ' ') << "\"Flow of the groundwater (m3/season)\"\n"
              << "- - -" << std::string(13, ' ') << "\"" << std::string(39, '-') << "\"\n";
     }
-    const int sides = state.NrOfSides[p];
+    const int sides = std::min(state.NrOfSides[p], NeighbourSlots);
     text << FlowHead(files, state, p);
-    for (int k = 1; k <= sides; ++k)
-        text.Number(state.SideFlow[p][k], 11);
+    text.Numbers(state.SideFlow[p].data() + 1, sides, 11);
     text.Line();
     if (p == state.NrOfIntPoly)
         text << " #\n\n";

@@ -67,7 +67,7 @@ void WriteType(TRecordText& text, const TModelState& state, int p, TSalinityType
     std::memcpy(name + 3, type.label.data(), 3); // every type's label has three characters
     text << std::string_view(name, sizeof name - 1);
     text.Int(state.Node[p], 4) << "  ";
-    text.Number(values[0], 8).Number(values[1], 10).Number(values[2], 10).Number(values[3], 10);
+    text.Number(values[0], 8).Numbers(values.data() + 1, 3, 10);
     text.Line();
 }
 

@@ -2,101 +2,127 @@
 
 #include "model/ResultNumber.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace varnelux {
 
 namespace {
 
-// The label before a value: "  It  = " for the first quantity of a line,
-// "    Is  = " for the others, the symbol padded to four characters. Made
-// when compiling, so that a label costs one fixed-size copy.
-struct TLabel {
-    char text[10];
-    int size;
+// The data lines of a block, from "It" to the closing " #", have one layout
+// for every block: an 8-character label ("  It  = ") before the first value
+// of a line, a 10-character one ("    Is  = ") before the others, each value
+// ten characters. The whole text is made when compiling, with the dash of a
+// value that does not apply in every value's place; a block copies it and
+// writes the numbers that apply into their places. Only the permanent
+// fraction Uc and the rotation key Kr may be wider than their places.
+struct TBodyLayout {
+    static constexpr int MaxFields = 64;
+    std::array<char, 2048> text{};
+    int size = 0;
+    std::array<std::uint16_t, MaxFields> offset{}; // of each value's place in the text
+    std::array<std::string_view, MaxFields> symbol{};
+    int fields = 0;
+
+    consteval void Text(std::string_view piece)
+    {
+        for (char c : piece)
+            text[static_cast<size_t>(size++)] = c;
+    }
+    consteval void Place(std::string_view name, std::string_view empty)
+    {
+        symbol[static_cast<size_t>(fields)] = name;
+        offset[static_cast<size_t>(fields++)] = static_cast<std::uint16_t>(size);
+        Text(empty);
+    }
+    // A line of values, each symbol padded to four characters.
+    consteval void Line(std::initializer_list<std::string_view> names)
+    {
+        bool first = true;
+        for (std::string_view name : names) {
+            Text(first ? "  " : "    ");
+            Text(name);
+            Text(std::string_view("    ").substr(name.size()));
+            Text("= ");
+            Place(name, NotApplicableField);
+            first = false;
+        }
+        Text("\n");
+    }
 };
 
-consteval TLabel MakeLabel(std::string_view symbol, bool first)
+consteval TBodyLayout MakeBodyLayout()
 {
-    TLabel label{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, first ? 8 : 10};
-    const int start = first ? 2 : 4;
-    for (size_t i = 0; i < symbol.size(); ++i)
-        label.text[start + i] = symbol[i];
-    label.text[start + 4] = '=';
-    return label;
+    TBodyLayout body;
+    body.Line({"It", "Is", "IaA", "IaB"});
+    body.Line({"FfA", "FfB", "FfT", "Io"});
+    body.Line({"JsA", "JsB", "EaU"});
+    body.Line({"LrA", "LrB", "LrU", "LrT"});
+    body.Line({"RrA", "RrB", "RrU", "RrT"});
+    body.Line({"Gti", "Gto", "Qv"});
+    body.Line({"Gqi", "Gqo", "Gaq", "Gnt"});
+    body.Line({"Gd", "Ga", "Gb", "Gw"});
+    body.Line({"Dw", "Hw", "Hq"});
+    body.Line({"Sto", "Zs"});
+    body.Line({"A", "B", "U"});
+    body.Text("  Uc  = ");
+    body.Place("Uc", NotApplicableField);
+    body.Text("    Kr  = ");
+    body.Place("Kr", "   ");
+    body.Text("           AvC = ");
+    body.Place("AvC", NotApplicableField);
+    body.Text("\n");
+    body.Line({"CrA", "CrB", "CrU", "Cr4"});
+    body.Line({"C0*", "C1*", "C2*", "C3*"});
+    body.Line({"Cxf", "Cxa", "Cxb", "Cqf"});
+    body.Line({"Cti", "Cqi"});
+    body.Line({"Ci", "Cd", "Cw"});
+    body.Text(" #\n");
+    return body;
 }
-consteval TLabel First(std::string_view symbol) { return MakeLabel(symbol, true); }
-consteval TLabel Next(std::string_view symbol) { return MakeLabel(symbol, false); }
 
-// Puts the lines of a block together in place, at `at`. Every number and
-// dash takes ten characters.
-class TBlockText {
-public:
-    TBlockText(char* at, char separator) : end_(at), separator_(separator) {}
+constexpr TBodyLayout Body = MakeBodyLayout();
+static_assert(Body.fields <= TBodyLayout::MaxFields && Body.size <= static_cast<int>(Body.text.size()));
 
-    void Text(std::string_view text)
-    {
-        std::memcpy(end_, text.data(), text.size());
-        end_ += text.size();
-    }
-    void Line(std::string_view text) { Text(text); NewLine(); }
-    void NewLine() { *end_++ = '\n'; }
+// The place of a symbol's value among the block's values.
+consteval int At(std::string_view symbol)
+{
+    for (int i = 0; i < Body.fields; ++i)
+        if (Body.symbol[static_cast<size_t>(i)] == symbol)
+            return i;
+    throw "no such symbol in the block";
+}
 
-    void Label(const TLabel& label)
-    {
-        std::memcpy(end_, label.text, sizeof label.text); // the blanks of a short one are overwritten
-        end_ += label.size;
-    }
-    void Number(double value) { end_ = WriteResultField(end_, value, separator_); }
-    void Dash() { Text(NotApplicableField); }
-    void Value(const TLabel& label, double value)
-    {
-        Label(label);
-        Number(value);
-    }
-    void ValueIf(const TLabel& label, bool applies, double value)
-    {
-        Label(label);
-        if (applies)
-            Number(value);
-        else
-            Dash();
-    }
-    // Fixed notation with the result files' decimal separator.
-    void Fixed(double value, int width, int decimals)
-    {
-        if (char* end = width <= 20 ? WriteFixedNumber(end_, value, width, decimals, separator_) : nullptr)
-            end_ = end;
-        else
-            Text(FormatFixedNumber(value, width, decimals, separator_));
-    }
-    void Int(long long value, int width) { end_ = WriteInt(end_, value, width); }
+// The values of one block by place, and which of them apply (the others keep
+// their dash).
+struct TBlockValues {
+    double value[TBodyLayout::MaxFields];
+    std::uint64_t shown = 0;
 
-    char* End() const { return end_; }
-
-private:
-    char* end_;
-    char separator_;
+    void Set(int place, bool applies, double v)
+    {
+        value[place] = v;
+        shown |= static_cast<std::uint64_t>(applies) << place;
+    }
+    void Set(int place, double v) { Set(place, true, v); }
 };
-
-// Room for a block besides its output file's name and polygon lines: 24 lines
-// of at most 100 characters, and a duration and a permanent fraction too
-// large for ten characters (a fixed-notation double has at most 330).
-constexpr size_t BlockRoom = 4096;
 
 constexpr double Present = 0.001; // a fraction above this is land that exists
 
 // Root-zone salinities of the CrA line and the rotated land's C0* … C3* line.
-void WriteRootZoneLines(TBlockText& text, const TModelState& st, int p, double A, double B, double U)
+void SetRootZoneValues(TBlockValues& v, const TModelState& st, int p, double A, double B, double U)
 {
     const int kr = st.Kr[p];
     const double ac = st.Ac[p], bc = st.Bc[p], uc = st.Uc[p], cStar = st.Cstar[p];
-    double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p];
-    static constexpr TLabel names[4] = {First("CrA"), Next("CrB"), Next("CrU"), Next("Cr4")};
+    const double crA = st.CrA[p], crB = st.CrB[p], crU = st.CrU[p];
+    constexpr int Cr = At("CrA"), Star = At("C0*"); // CrA CrB CrU Cr4 and C0* … C3* side by side
     bool show[4] = {false, false, false, false};
     double values[4] = {crA, crB, crU, crA};
-    static constexpr TLabel starNames[4] = {First("C0*"), Next("C1*"), Next("C2*"), Next("C3*")};
     int starSlot = -1; // which of C0* … C3* carries a value
     double starValue = 0;
     switch (kr) {
@@ -142,11 +168,63 @@ void WriteRootZoneLines(TBlockText& text, const TModelState& st, int p, double A
         break;
     }
     for (int i = 0; i < 4; ++i)
-        text.ValueIf(names[i], show[i], values[i]);
-    text.NewLine();
-    for (int i = 0; i < 4; ++i)
-        text.ValueIf(starNames[i], i == starSlot, starValue);
-    text.NewLine();
+        v.Set(Cr + i, show[i], values[i]);
+    if (starSlot >= 0)
+        v.Set(Star + starSlot, starValue);
+}
+
+// Writes `text` in the place of `width` characters at `place`, moving what
+// follows up to `end` where the text is wider; returns the new end.
+char* PutInPlace(char* place, int width, std::string_view text, char* end)
+{
+    const auto extra = static_cast<std::ptrdiff_t>(text.size()) - width;
+    if (extra > 0)
+        std::memmove(place + text.size(), place + width, static_cast<size_t>(end - (place + width)));
+    std::memcpy(place, text.data(), text.size());
+    return end + (extra > 0 ? extra : 0);
+}
+
+// The permanent fraction and the rotation key of the polygon (Kr first: Uc
+// stands before it and may move it).
+char* PutFractionAndKey(char* body, const TModelState& st, int p, char separator, char* end)
+{
+    char field[400]; // a fixed-notation double has at most 330 characters
+    const std::string_view key(field, WriteInt(field, st.Kr[p], 3));
+    end = PutInPlace(body + Body.offset[At("Kr")], 3, key, end);
+    const double uc = st.Uc[p];
+    if (uc > Present) {
+        char* fixed = WriteFixedNumber(field, uc, 10, 3, separator);
+        const std::string slow = fixed ? std::string() : FormatFixedNumber(uc, 10, 3, separator);
+        const std::string_view text = fixed ? std::string_view(field, fixed) : std::string_view(slow);
+        end = PutInPlace(body + Body.offset[At("Uc")], 10, text, end);
+    }
+    return end;
+}
+
+// Room for a block besides its output file's name and polygon lines: its data
+// lines, and a permanent fraction and key too wide for their places.
+constexpr size_t BlockRoom = 4096;
+
+// The lines of a block before its polygon lines, the same for every polygon
+// of a season: year, output file and the season's duration. Made again only
+// where the year, the duration or the separator differ from those they were
+// made with.
+std::string_view SeasonHead(TResultFiles& files, const TModelState& st, int s, int year)
+{
+    const char separator = files.DecimalSeparator;
+    const double key[] = {static_cast<double>(year), st.Ts[s], static_cast<double>(separator)};
+    if (const std::string* kept = FindKept(files.SeasonHeads, s, key))
+        return *kept;
+    std::string head = "  YEAR:  ";
+    char field[400];
+    head.append(field, WriteInt(field, year, 5));
+    head += "    Name of output file:   " + files.OutputFileName + "\n  ************\n  Season: ";
+    head.append(field, WriteInt(field, s, 4));
+    head += "    Duration: ";
+    char* fixed = WriteFixedNumber(field, st.Ts[s], 6, 1, separator);
+    head += fixed ? std::string(field, fixed) : FormatFixedNumber(st.Ts[s], 6, 1, separator);
+    head += "  months.\n  ************\n";
+    return Keep(files.SeasonHeads, s, key, std::move(head));
 }
 
 // The polygon's lines of its blocks, made again only where its node,
@@ -158,20 +236,21 @@ std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
                           static_cast<double>(separator)};
     if (const std::string* kept = FindKept(files.PolygonHeads, p, key))
         return *kept;
-    char buffer[2048]; // three fixed-notation doubles of at most 330 characters
-    TBlockText text(buffer, separator);
-    text.Text("  Polygon: ");
-    text.Int(st.Node[p], 3);
-    text.Text("    X (cm): ");
-    text.Fixed(st.X[p], 8, 3);
-    text.Text("      Y (cm): ");
-    text.Fixed(st.Y[p], 8, 3);
-    text.NewLine();
-    text.Text(std::string_view("                                    ", 36));
-    text.Text(" Area (m2): ");
-    text.Fixed(st.Area[p], 10, 3);
-    text.NewLine();
-    return Keep(files.PolygonHeads, p, key, std::string(buffer, text.End()));
+    std::string head = "  Polygon: ";
+    char field[400];
+    const auto fixed = [&](double value, int width) {
+        char* end = WriteFixedNumber(field, value, width, 3, separator);
+        head += end ? std::string(field, end) : FormatFixedNumber(value, width, 3, separator);
+    };
+    head.append(field, WriteInt(field, st.Node[p], 3));
+    head += "    X (cm): ";
+    fixed(st.X[p], 8);
+    head += "      Y (cm): ";
+    fixed(st.Y[p], 8);
+    head += "\n" + std::string(36, ' ') + " Area (m2): ";
+    fixed(st.Area[p], 10);
+    head += "\n";
+    return Keep(files.PolygonHeads, p, key, std::move(head));
 }
 
 } // namespace
@@ -188,113 +267,82 @@ void WriteOutputBanner(TResultFiles& files)
 void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, int year)
 {
     const TWaterBalanceState& w = st.Water;
+    const std::string_view seasonHead = SeasonHead(files, st, s, year);
     const std::string_view polygonHead = PolygonHead(files, st, p);
-    TResultFile& out = files.Out;
-    TBlockText text(out.Room(BlockRoom + files.OutputFileName.size() + polygonHead.size()), files.DecimalSeparator);
 
     // Fractions too small to be land are printed as absent.
     const double A = st.A[s][p] < 0.001 ? 0 : st.A[s][p];
     const double B = st.B[s][p] < 0.001 ? 0 : st.B[s][p];
-    double U = st.U[s][p];
+    const double U = st.U[s][p];
     const double IaA = st.IaA[s][p], IaB = st.IaB[s][p], Gw = st.Gw[s][p];
     const bool irrigated = IaA + IaB >= 0.0002;
-    const double It = irrigated ? st.It[s][p] : 0;
-    const double Is = irrigated ? st.Is[s][p] : 0;
     const double EaU = st.EpU[s][p]; // actual evapotranspiration after the season totals
-    const double printedEaU = (A > 0 && B > 0 && EaU >= 0 && EaU < 0.001) ? 0 : EaU;
+    const bool cropped = A > 0 || B > 0;
+    const bool unirrigated = U > Present;
     const bool drained = st.Kd[p] == 1;
 
-    text.Text("  YEAR:  ");
-    text.Int(year, 5);
-    text.Text("    Name of output file:   ");
-    text.Line(files.OutputFileName);
-    text.Line("  ************");
-    text.Text("  Season: ");
-    text.Int(s, 4);
-    text.Text("    Duration: ");
-    text.Fixed(st.Ts[s], 6, 1);
-    text.Line("  months.");
-    text.Line("  ************");
-    text.Text(polygonHead);
-
-    text.ValueIf(First("It"), A > 0 || B > 0, It);
-    text.ValueIf(Next("Is"), A > 0 || B > 0, Is);
-    text.ValueIf(Next("IaA"), A > 0, IaA);
-    text.ValueIf(Next("IaB"), B > 0, IaB);
-    text.NewLine();
-    text.ValueIf(First("FfA"), A > 0, w.FfA[p]);
-    text.ValueIf(Next("FfB"), B > 0, w.FfB[p]);
-    text.ValueIf(Next("FfT"), A > 0 || B > 0, w.FfT[p]);
-    text.Value(Next("Io"), st.Io[s][p]);
-    text.NewLine();
-    text.ValueIf(First("JsA"), A > 0, w.JsA[p]);
-    text.ValueIf(Next("JsB"), B > 0, w.JsB[p]);
-    text.ValueIf(Next("EaU"), U > Present, printedEaU);
-    text.NewLine();
-    text.ValueIf(First("LrA"), A > 0, w.LrA[p]);
-    text.ValueIf(Next("LrB"), B > 0, w.LrB[p]);
-    text.ValueIf(Next("LrU"), U > Present, w.LrU[p]);
-    text.Value(Next("LrT"), w.LrT[p]);
-    text.NewLine();
-    text.ValueIf(First("RrA"), A > 0, w.RrA[p]);
-    text.ValueIf(Next("RrB"), B > 0, w.RrB[p]);
-    text.ValueIf(Next("RrU"), U > Present, w.RrU[p]);
-    text.Value(Next("RrT"), w.RrT[p]);
-    text.NewLine();
-    text.Value(First("Gti"), w.Gti[p]);
-    text.Value(Next("Gto"), w.Gto[p]);
-    text.Value(Next("Qv"), w.Qv[p]);
-    text.NewLine();
+    TBlockValues v;
+    v.Set(At("It"), cropped, irrigated ? st.It[s][p] : 0);
+    v.Set(At("Is"), cropped, irrigated ? st.Is[s][p] : 0);
+    v.Set(At("IaA"), A > 0, IaA);
+    v.Set(At("IaB"), B > 0, IaB);
+    v.Set(At("FfA"), A > 0, w.FfA[p]);
+    v.Set(At("FfB"), B > 0, w.FfB[p]);
+    v.Set(At("FfT"), cropped, w.FfT[p]);
+    v.Set(At("Io"), st.Io[s][p]);
+    v.Set(At("JsA"), A > 0, w.JsA[p]);
+    v.Set(At("JsB"), B > 0, w.JsB[p]);
+    v.Set(At("EaU"), unirrigated, (A > 0 && B > 0 && EaU >= 0 && EaU < 0.001) ? 0 : EaU);
+    v.Set(At("LrA"), A > 0, w.LrA[p]);
+    v.Set(At("LrB"), B > 0, w.LrB[p]);
+    v.Set(At("LrU"), unirrigated, w.LrU[p]);
+    v.Set(At("LrT"), w.LrT[p]);
+    v.Set(At("RrA"), A > 0, w.RrA[p]);
+    v.Set(At("RrB"), B > 0, w.RrB[p]);
+    v.Set(At("RrU"), unirrigated, w.RrU[p]);
+    v.Set(At("RrT"), w.RrT[p]);
+    v.Set(At("Gti"), w.Gti[p]);
+    v.Set(At("Gto"), w.Gto[p]);
+    v.Set(At("Qv"), w.Qv[p]);
     const double gaq = w.Gqi[p] - w.Gqo[p] - Gw;
-    text.Value(First("Gqi"), w.Gqi[p]);
-    text.Value(Next("Gqo"), w.Gqo[p]);
-    text.Value(Next("Gaq"), gaq);
-    text.Value(Next("Gnt"), gaq + w.Gti[p] - w.Gto[p] - w.Gd[p]);
-    text.NewLine();
-    text.ValueIf(First("Gd"), drained, w.Gd[p]);
-    text.ValueIf(Next("Ga"), drained, w.Ga[p]);
-    text.ValueIf(Next("Gb"), drained, w.Gb[p]);
-    text.Value(Next("Gw"), Gw);
-    text.NewLine();
-    text.Value(First("Dw"), w.Dw[p]);
-    text.Value(Next("Hw"), st.Hw[p]);
-    text.ValueIf(Next("Hq"), st.AquiferType[p] == 1, st.Hq[p]);
-    text.NewLine();
-    text.ValueIf(First("Sto"), st.Zs[p] > 0, st.Gnet[p]);
-    text.ValueIf(Next("Zs"), st.Zs[p] > 0, st.Zs[p]);
-    text.NewLine();
+    v.Set(At("Gqi"), w.Gqi[p]);
+    v.Set(At("Gqo"), w.Gqo[p]);
+    v.Set(At("Gaq"), gaq);
+    v.Set(At("Gnt"), gaq + w.Gti[p] - w.Gto[p] - w.Gd[p]);
+    v.Set(At("Gd"), drained, w.Gd[p]);
+    v.Set(At("Ga"), drained, w.Ga[p]);
+    v.Set(At("Gb"), drained, w.Gb[p]);
+    v.Set(At("Gw"), Gw);
+    v.Set(At("Dw"), w.Dw[p]);
+    v.Set(At("Hw"), st.Hw[p]);
+    v.Set(At("Hq"), st.AquiferType[p] == 1, st.Hq[p]);
+    v.Set(At("Sto"), st.Zs[p] > 0, st.Gnet[p]);
+    v.Set(At("Zs"), st.Zs[p] > 0, st.Zs[p]);
+    const double printedU = U < 0.01 ? 0 : U;
+    v.Set(At("A"), A > 0, A);
+    v.Set(At("B"), B > 0, B);
+    v.Set(At("U"), printedU > 0, printedU);
+    v.Set(At("AvC"), st.AvC[p]);
+    SetRootZoneValues(v, st, p, A, B, printedU);
+    v.Set(At("Cxf"), !drained, st.Cxf[p]);
+    v.Set(At("Cxa"), drained, st.Cxa[p]);
+    v.Set(At("Cxb"), drained, st.Cxb[p]);
+    v.Set(At("Cqf"), st.Cqf[p]);
+    v.Set(At("Cti"), w.Cti[p]);
+    v.Set(At("Cqi"), w.Cqi[p]);
+    v.Set(At("Ci"), U < 1, w.Ci[p]);
+    v.Set(At("Cd"), drained, w.Cd[p]);
+    v.Set(At("Cw"), Gw > 0.0005, w.Cw[p]);
 
-    if (U < 0.01)
-        U = 0;
-    text.ValueIf(First("A"), A > 0, A);
-    text.ValueIf(Next("B"), B > 0, B);
-    text.ValueIf(Next("U"), U > 0, U);
-    text.NewLine();
-    text.Label(First("Uc"));
-    if (st.Uc[p] > Present)
-        text.Fixed(st.Uc[p], 10, 3);
-    else
-        text.Dash();
-    text.Label(Next("Kr"));
-    text.Int(st.Kr[p], 3);
-    text.Text("           AvC = ");
-    text.Number(st.AvC[p]);
-    text.NewLine();
-    WriteRootZoneLines(text, st, p, A, B, U);
-    text.ValueIf(First("Cxf"), !drained, st.Cxf[p]);
-    text.ValueIf(Next("Cxa"), drained, st.Cxa[p]);
-    text.ValueIf(Next("Cxb"), drained, st.Cxb[p]);
-    text.Value(Next("Cqf"), st.Cqf[p]);
-    text.NewLine();
-    text.Value(First("Cti"), w.Cti[p]);
-    text.Value(Next("Cqi"), w.Cqi[p]);
-    text.NewLine();
-    text.ValueIf(First("Ci"), U < 1, w.Ci[p]);
-    text.ValueIf(Next("Cd"), drained, w.Cd[p]);
-    text.ValueIf(Next("Cw"), Gw > 0.0005, w.Cw[p]);
-    text.NewLine();
-    text.Line(" #");
-    out.Written(text.End());
+    TResultFile& out = files.Out;
+    char* at = out.Room(BlockRoom + seasonHead.size() + polygonHead.size());
+    std::memcpy(at, seasonHead.data(), seasonHead.size());
+    at += seasonHead.size();
+    std::memcpy(at, polygonHead.data(), polygonHead.size());
+    char* const body = at + polygonHead.size();
+    std::memcpy(body, Body.text.data(), static_cast<size_t>(Body.size));
+    WriteResultFields(body, Body.offset.data(), v.value, v.shown, files.DecimalSeparator);
+    out.Written(PutFractionAndKey(body, st, p, files.DecimalSeparator, body + Body.size));
 }
 
 } // namespace varnelux

@@ -137,6 +137,7 @@ void TResultFiles::Open(const fs::path& inputFile, bool append, char separator)
     fs::path base = inputFile;
     fs::path out = fs::path(base).replace_extension(".out");
     OutputFileName = out.string();
+    SeasonHeads.clear(); // they name the output file
     try {
         Out.Open(out, append);
         Frq.Open(fs::path(base).replace_extension(".frq"), append);

@@ -88,6 +88,7 @@ struct TResultFiles {
     char DecimalSeparator = '.';
     std::string OutputFileName; // full name printed in every block
     TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
+    std::vector<TKeptText> SeasonHeads;  // the output block's year, file and season lines, by season
     std::vector<TKeptText> PolygonHeads; // the output block's node, position and area lines
     std::vector<TKeptText> FlowHeads;    // the flow record's node and neighbour lines
 

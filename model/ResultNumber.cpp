@@ -81,10 +81,58 @@ constexpr double Scale(int k) { return ScalePowers[ScalePowerMax + k]; }
 // scale of their three digits stay inside the table. Zero, subnormals,
 // infinities and NaN lie outside.
 constexpr unsigned QuickExponentLowest = 1023 - 960, QuickExponentCount = 2 * 960 + 1;
-inline bool IsQuick(double magnitude)
+// The place of a magnitude's binary exponent among the quick ones (beyond
+// them where it is not quick).
+inline unsigned QuickIndex(double magnitude)
 {
-    const auto biased = static_cast<unsigned>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
-    return biased - QuickExponentLowest < QuickExponentCount;
+    return static_cast<unsigned>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - QuickExponentLowest;
+}
+inline bool IsQuick(double magnitude) { return QuickIndex(magnitude) < QuickExponentCount; }
+
+// "E±ddd" of the decimal exponents a double can have.
+constexpr int ExponentMax = 330;
+using TExponentText = std::array<char, 5>;
+constexpr TExponentText ExponentText(int e)
+{
+    const int a = e < 0 ? -e : e;
+    return {'E', e < 0 ? '-' : '+', static_cast<char>('0' + a / 100), static_cast<char>('0' + a / 10 % 10),
+            static_cast<char>('0' + a % 10)};
+}
+
+// A decimal exponent of a quick magnitude with the scale that brings the
+// magnitude to three whole digits, 10^(2 − exponent), and its text.
+struct alignas(32) TDecade {
+    double scale;
+    int exponent;
+    TExponentText text;
+};
+
+// The binary exponent b of a double gives floor(b·log10 2) (78913/2^18 is
+// log10 2 close enough for that to be exact over every double's exponent),
+// which is the decimal exponent or one below it; the power of ten between
+// the two settles it. Per quick binary exponent: that power, and the two
+// decades side by side.
+struct TBinaryDecades {
+    std::array<double, QuickExponentCount> next;
+    std::array<TDecade, 2 * QuickExponentCount> decade;
+};
+constexpr TDecade MakeDecade(int exponent) { return {Scale(2 - exponent), exponent, ExponentText(exponent)}; }
+constexpr auto BinaryDecades = [] {
+    TBinaryDecades table{};
+    for (unsigned i = 0; i < QuickExponentCount; ++i) {
+        const int binary = static_cast<int>(i + QuickExponentLowest) - 1023;
+        const int exponent = (binary * 78913) >> 18;
+        table.next[i] = Scale(exponent + 1);
+        table.decade[2 * i] = MakeDecade(exponent);
+        table.decade[2 * i + 1] = MakeDecade(exponent + 1);
+    }
+    return table;
+}();
+
+inline const TDecade& DecadeOf(double magnitude) // IsQuick(magnitude)
+{
+    const unsigned i = QuickIndex(magnitude);
+    return BinaryDecades.decade[2 * i + (magnitude >= BinaryDecades.next[i] ? 1 : 0)];
 }
 
 // The double nearest to the rounding tie (10·whole + 5)·10^k, a number of
@@ -97,30 +145,27 @@ double NearestToTie(long long whole, int k)
 }
 
 // The three digits without the shortest form, which costs most of the
-// writing of a result file. The binary exponent b of the double gives
-// floor(b·log10 2) (78913/2^18 is log10 2 close enough for that to be exact
-// over every double's exponent), which is the decimal exponent or one below
-// it; one comparison settles it. Scaled by 10^(2 − exponent) the magnitude
-// lies within a few units of 1e-13 of its exact product, and the shortest
-// form within as much of the double. So wherever the scaled value is farther
-// than 1e-9 from a rounding tie ddd.5, both round to the same three digits.
+// writing of a result file. Scaled by 10^(2 − exponent) the magnitude lies
+// within a few units of 1e-13 of its exact product, and the shortest form
+// within as much of the double. So wherever the scaled value is farther than
+// 1e-9 from a rounding tie ddd.5, both round to the same three digits.
 struct TScaled {
-    int exponent;
+    const TDecade* decade;
     long long whole;  // of magnitude × 10^(2 − exponent)
     double fraction;  // what the whole part leaves
     int digits;       // rounded as the shortest form rounds, unless NearTie()
     bool NearTie() const { return std::fabs(fraction - 0.5) <= 1e-9; }
+    // The quick way holds: three digits, no tie to settle.
+    bool Plain() const { return !NearTie() && static_cast<unsigned>(digits - 100) <= 899u; }
 };
 
 inline TScaled Scaled(double magnitude) // IsQuick(magnitude)
 {
-    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-    int exponent = (binary * 78913) >> 18;
-    exponent += magnitude >= Scale(exponent + 1) ? 1 : 0;
-    const double scaled = magnitude * Scale(2 - exponent);
+    const TDecade& decade = DecadeOf(magnitude);
+    const double scaled = magnitude * decade.scale;
     const long long whole = static_cast<long long>(scaled); // scaled > 0
     const double fraction = scaled - static_cast<double>(whole);
-    return {exponent, whole, fraction, static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0)};
+    return {&decade, whole, fraction, static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0)};
 }
 
 // The three digits of any positive finite magnitude.
@@ -135,7 +180,7 @@ TThreeDigits ThreeDigits(double magnitude)
         // number of four digits lies so close), which rounds up; otherwise it
         // lies on the same side of T as the double. Both come to rounding up
         // where `magnitude` is at least the double nearest to T.
-        const int k = q.exponent - 3;
+        const int k = q.decade->exponent - 3;
         if (k < -PowerOffset || k > PowerOffset)
             return FromShortestForm(magnitude);
         q.digits = static_cast<int>(q.whole) + (magnitude >= NearestToTie(q.whole, k) ? 1 : 0);
@@ -143,14 +188,26 @@ TThreeDigits ThreeDigits(double magnitude)
     // A magnitude beside a power of ten may land a hair short of 100
     // (rounding up to 100) or reach 1000 (carried into the exponent).
     if (q.digits == 1000)
-        return {100, q.exponent + 1};
+        return {100, q.decade->exponent + 1};
     if (q.digits < 100 || q.digits > 999)
         return FromShortestForm(magnitude);
-    return {q.digits, q.exponent};
+    return {q.digits, q.decade->exponent};
 }
 
-// "d.dd" of the three digits 0 … 999 (the separator replaces the point), and
-// "E±ddd" of the decimal exponents a double can have.
+// `count` blanks; up to 16 of them as one copy of 16 (the callers' room
+// holds them).
+inline char* Blanks(char* out, int count)
+{
+    if (count <= 0)
+        return out;
+    if (count <= 16)
+        std::memcpy(out, "                ", 16);
+    else
+        std::memset(out, ' ', static_cast<size_t>(count));
+    return out + count;
+}
+
+// "d.dd" of the three digits 0 … 999 (the separator replaces the point).
 constexpr auto MantissaTexts = [] {
     std::array<std::array<char, 4>, 1000> texts{};
     for (int d = 0; d < 1000; ++d)
@@ -158,31 +215,24 @@ constexpr auto MantissaTexts = [] {
                     static_cast<char>('0' + d % 10)};
     return texts;
 }();
-constexpr int ExponentMax = 330;
-constexpr auto ExponentTexts = [] {
-    std::array<std::array<char, 5>, 2 * ExponentMax + 1> texts{};
-    for (int e = -ExponentMax; e <= ExponentMax; ++e) {
-        const int a = e < 0 ? -e : e;
-        texts[ExponentMax + e] = {'E', e < 0 ? '-' : '+', static_cast<char>('0' + a / 100),
-                                  static_cast<char>('0' + a / 10 % 10), static_cast<char>('0' + a % 10)};
-    }
-    return texts;
-}();
+
+// The nine characters of a number after its sign: one digit, separator, two
+// digits, "E", the exponent's sign and three digits (no double needs more).
+inline void WriteDigits(char* out, int digits, const TExponentText& exponent, char separator)
+{
+    std::memcpy(out, MantissaTexts[digits].data(), 4);
+    out[1] = separator;
+    std::memcpy(out + 4, exponent.data(), exponent.size());
+}
 
 // The field of a number: blanks, the sign (a minus, or a blank where the
-// field is wide enough), one digit, separator, two digits, "E", the
-// exponent's sign and three digits (no double needs more).
+// field is wide enough) and its nine characters.
 inline char* WriteField(char* out, bool negative, int width, TThreeDigits rounded, char separator)
 {
-    if (width > 10) [[unlikely]] {
-        std::memset(out, ' ', static_cast<size_t>(width - 10));
-        out += width - 10;
-    }
+    out = Blanks(out, width - 10);
     *out = negative ? '-' : ' ';
     out += negative || width >= 10 ? 1 : 0;
-    std::memcpy(out, MantissaTexts[rounded.digits].data(), 4);
-    out[1] = separator;
-    std::memcpy(out + 4, ExponentTexts[ExponentMax + rounded.exponent].data(), 5);
+    WriteDigits(out, rounded.digits, ExponentText(rounded.exponent), separator);
     return out + 9;
 }
 
@@ -211,9 +261,14 @@ inline char* WriteNumber(char* out, double value, int width, char separator)
     if (!IsQuick(magnitude)) [[unlikely]]
         return WriteAnyNumber(out, value, width, separator);
     const TScaled q = Scaled(magnitude);
-    if (q.NearTie() || q.digits < 100 || q.digits > 999) [[unlikely]]
+    if (!q.Plain()) [[unlikely]]
         return WriteAnyNumber(out, value, width, separator);
-    return WriteField(out, value < 0, width, {q.digits, q.exponent}, separator);
+    out = Blanks(out, width - 10);
+    const bool negative = value < 0;
+    *out = negative ? '-' : ' ';
+    out += negative || width >= 10 ? 1 : 0;
+    WriteDigits(out, q.digits, q.decade->text, separator);
+    return out + 9;
 }
 
 } // namespace
@@ -226,6 +281,39 @@ char* WriteResultNumber(char* out, double value, int width, char separator)
 char* WriteResultField(char* out, double value, char separator)
 {
     return WriteNumber(out, value, 10, separator);
+}
+
+char* WriteResultNumbers(char* out, const double* values, int count, int width, char separator)
+{
+    for (int i = 0; i < count; ++i)
+        out = WriteNumber(out, values[i], width, separator);
+    return out;
+}
+
+void WriteResultFields(char* base, const std::uint16_t* offset, const double* values, std::uint64_t shown,
+                       char separator)
+{
+    for (; shown != 0; shown &= shown - 1) {
+        const int i = std::countr_zero(shown);
+        char* const out = base + offset[i];
+        const double value = values[i];
+        const double magnitude = std::fabs(value);
+        if (!IsQuick(magnitude)) [[unlikely]] {
+            if (magnitude == 0) // many a term is 0, worth the shortcut
+                WriteDigits(out + 1, 0, ExponentText(0), separator);
+            else
+                WriteAnyNumber(out, value, 10, separator);
+            continue;
+        }
+        const TScaled q = Scaled(magnitude);
+        if (!q.Plain()) [[unlikely]] {
+            WriteAnyNumber(out, value, 10, separator);
+            continue;
+        }
+        if (value < 0) // the place's blank stays before a positive number
+            *out = '-';
+        WriteDigits(out + 1, q.digits, q.decade->text, separator);
+    }
 }
 
 namespace {
@@ -245,19 +333,6 @@ inline int DigitCount(unsigned long long value)
     for (; value >= 10; value /= 10)
         ++count;
     return count;
-}
-
-// `count` blanks; up to 16 of them as one copy of 16 (the callers' room
-// holds them).
-inline char* Blanks(char* out, int count)
-{
-    if (count <= 0)
-        return out;
-    if (count <= 16)
-        std::memcpy(out, "                ", 16);
-    else
-        std::memset(out, ' ', static_cast<size_t>(count));
-    return out + count;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (" 1.23E+003", "-4.56E-003"), and the dash of a value that does not apply.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,19 @@ inline constexpr std::string_view NotApplicableField = "     -    ";
 inline constexpr int ResultNumberMaxLength = 12;
 
 // Writes `value` right-aligned in `width` characters (more when the text is
-// longer) at `out` and returns the end. A positive value takes 9 characters,
-// a negative one 10; a rounded negative zero loses its sign.
+// longer) at `out` (room for width + 16 characters) and returns the end. A
+// positive value takes 9 characters, a negative one 10; a rounded negative
+// zero loses its sign.
 char* WriteResultNumber(char* out, double value, int width, char separator);
+// The same for `count` values one after the other.
+char* WriteResultNumbers(char* out, const double* values, int count, int width, char separator);
 // The same in the ten characters of an output block's field.
 char* WriteResultField(char* out, double value, char separator);
+// The values i whose bit (1 << i) is set in `shown`, each in the ten
+// characters at base + offset[i]. Each place starts with a blank (as a dash
+// field does), which stays before a number that is not negative.
+void WriteResultFields(char* base, const std::uint16_t* offset, const double* values, std::uint64_t shown,
+                       char separator);
 
 // Fixed notation with `decimals` decimals and the result files' separator,
 // right-aligned in `width` characters: the text of FormatFixed (NumText.h),

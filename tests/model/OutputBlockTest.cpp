@@ -1,4 +1,5 @@
 #include "model/OutputBlock.h"
+#include "model/ResultNumber.h"
 
 #include "tests/model/ModelRun.h"
 #include "tests/model/OutputParse.h"
@@ -180,4 +181,35 @@ TEST(OutputBlock, AnOutputFileNameOfAnyLengthIsWrittenWhole)
     ASSERT_EQ(blocks.size(), 2u);
     for (const TOutputBlock& b : blocks)
         EXPECT_EQ(b.Lines[0], "  YEAR:      1    Name of output file:   " + files.OutputFileName);
+}
+
+TEST(OutputBlock, APermanentFractionOrKeyWiderThanItsPlaceShiftsOnlyItsLine)
+{
+    // The data lines are copied whole and filled in place; a value wider than
+    // its place must push the rest of its own line along, as a text written
+    // field by field would, and leave the other lines where they are.
+    struct Case { double Uc; int Kr; const char* Line; };
+    const Case cases[] = {
+        {0.2, 0, "  Uc  =      0.200    Kr  =   0           AvC = "},
+        {12345678.0, 0, "  Uc  = 12345678.000    Kr  =   0           AvC = "},
+        {0.2, 12345, "  Uc  =      0.200    Kr  = 12345           AvC = "},
+        {-5.0, -1234, "  Uc  =      -        Kr  = -1234           AvC = "},
+        {1e12, 123456, "  Uc  = 1000000000000.000    Kr  = 123456           AvC = "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TModelRun run(Grid3x3Text());
+        run.Initial();
+        TModelState st = run.State;
+        st.Uc[5] = c.Uc;
+        st.Kr[5] = c.Kr;
+        const std::vector<std::string> lines = Lines(WriteBlock(run, st));
+        ASSERT_EQ(lines.size(), 24u);
+        const std::string line(c.Line);
+        EXPECT_EQ(lines[17].substr(0, line.size()), line);
+        EXPECT_EQ(lines[17].size(), line.size() + 10);
+        EXPECT_EQ(lines[17].substr(line.size()), FormatResultNumber(st.AvC[5], 10, '.'));
+        EXPECT_EQ(lines[18].substr(0, 8), "  CrA = ");
+        EXPECT_EQ(lines[23], " #");
+    }
 }

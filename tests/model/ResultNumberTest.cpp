@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -172,4 +173,47 @@ TEST(ResultNumber, IntegersAsFormatIntWritesThem)
             const std::string text(field, WriteInt(field, v, width));
             EXPECT_EQ(text, FormatInt(v, width)) << v << " in " << width;
         }
+}
+
+TEST(ResultNumber, NumbersInPlacesAndInRowsAsEachOnItsOwn)
+{
+    // The output block writes its numbers into the places of a text that
+    // holds dashes, the records write them in rows: both must give each
+    // number's own text, and leave the places not asked for alone.
+    std::vector<double> values = {0.0, -0.0, 1234.5, -0.00456, 9.995, 999.5, -999.5, 0.001255, 1e-300,
+                                  -1e300, 4.9e-324, 1.7976931348623157e308, std::nan(""), INFINITY,
+                                  -INFINITY, 0.2775, -0.06885, 1.0, -1.0};
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> decade(-30.0, 30.0);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::pow(10.0, decade(random)) * (i % 3 ? 1.0 : -1.0));
+    for (char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        for (size_t start = 0; start < values.size(); start += 64) {
+            const size_t count = std::min<size_t>(64, values.size() - start);
+            std::string text;
+            std::vector<std::uint16_t> offset(count);
+            for (size_t i = 0; i < count; ++i) {
+                offset[i] = static_cast<std::uint16_t>(text.size() + 1);
+                text += "|" + std::string(NotApplicableField);
+            }
+            const std::uint64_t every = count == 64 ? ~0ull : (1ull << count) - 1;
+            const std::uint64_t shown = (0x5555555555555555ull >> (start / 64 % 2)) & every; // every other place
+            WriteResultFields(text.data(), offset.data(), values.data() + start, shown, separator);
+            for (size_t i = 0; i < count; ++i) {
+                const std::string expected = (shown >> i & 1) ? FormatResultNumber(values[start + i], 10, separator)
+                                                               : std::string(NotApplicableField);
+                ASSERT_EQ(text.substr(offset[i] - 1, 11), "|" + expected) << std::hexfloat << values[start + i];
+            }
+        }
+        for (int width : {8, 10, 11}) {
+            std::string expected;
+            for (double v : values)
+                expected += FormatResultNumber(v, width, separator);
+            std::string row(values.size() * 32, '\0');
+            row.resize(static_cast<size_t>(WriteResultNumbers(row.data(), values.data(), static_cast<int>(values.size()),
+                                                              width, separator) - row.data()));
+            EXPECT_EQ(row, expected) << "width " << width;
+        }
+    }
 }
