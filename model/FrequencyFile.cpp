@@ -60,15 +60,22 @@ struct TSalinityType {
     double salinity;
 };
 
+// A line: the type and node, then the four salinities. Put together in
+// place, as it is written for every polygon and season.
 void WriteType(TRecordText& text, const TModelState& state, int p, TSalinityType type)
 {
     const auto values = FrequencyValues(state.Area[p], type.salinity);
+    constexpr size_t LineRoom = 256; // name, node (at most 20 characters), four numbers
+    char* at = text.Free(LineRoom);
     char name[] = "  \"    in NODE\"";
     std::memcpy(name + 3, type.label.data(), 3); // every type's label has three characters
-    text << std::string_view(name, sizeof name - 1);
-    text.Int(state.Node[p], 4) << "  ";
-    text.Number(values[0], 8).Numbers(values.data() + 1, 3, 10);
-    text.Line();
+    std::memcpy(at, name, sizeof name - 1);
+    at = WriteInt(at + sizeof name - 1, state.Node[p], 4);
+    std::memcpy(at, "  ", 2);
+    at = WriteResultNumber(at + 2, values[0], 8, text.Separator());
+    at = WriteResultNumbers(at, values.data() + 1, 3, 10, text.Separator());
+    *at++ = '\n';
+    text.Advance(at);
 }
 
 } // namespace

@@ -99,8 +99,13 @@ constexpr TExponentText ExponentText(int e)
             static_cast<char>('0' + a % 10)};
 }
 
+// The scaled magnitude is kept as a whole number of 2^-32ths: its digits and
+// its distance from a rounding tie then come from integer operations.
+constexpr double FixedPointOne = 4294967296.0; // 2^32
+
 // A decimal exponent of a quick magnitude with the scale that brings the
-// magnitude to three whole digits, 10^(2 − exponent), and its text.
+// magnitude to three whole digits and 32 binary places, 10^(2 − exponent) ×
+// 2^32 (exactly the power of ten's double times 2^32), and its text.
 struct alignas(32) TDecade {
     double scale;
     int exponent;
@@ -116,7 +121,10 @@ struct TBinaryDecades {
     std::array<double, QuickExponentCount> next;
     std::array<TDecade, 2 * QuickExponentCount> decade;
 };
-constexpr TDecade MakeDecade(int exponent) { return {Scale(2 - exponent), exponent, ExponentText(exponent)}; }
+constexpr TDecade MakeDecade(int exponent)
+{
+    return {Scale(2 - exponent) * FixedPointOne, exponent, ExponentText(exponent)};
+}
 constexpr auto BinaryDecades = [] {
     TBinaryDecades table{};
     for (unsigned i = 0; i < QuickExponentCount; ++i) {
@@ -148,24 +156,31 @@ double NearestToTie(long long whole, int k)
 // writing of a result file. Scaled by 10^(2 − exponent) the magnitude lies
 // within a few units of 1e-13 of its exact product, and the shortest form
 // within as much of the double. So wherever the scaled value is farther than
-// 1e-9 from a rounding tie ddd.5, both round to the same three digits.
+// about 1e-9 from a rounding tie ddd.5, both round to the same three digits.
+// Scaling by 2^32 more changes no bit of the product but its exponent, so the
+// truncated fixed-point value differs from it by less than 2^-32.
 struct TScaled {
     const TDecade* decade;
-    long long whole;  // of magnitude × 10^(2 − exponent)
-    double fraction;  // what the whole part leaves
-    int digits;       // rounded as the shortest form rounds, unless NearTie()
-    bool NearTie() const { return std::fabs(fraction - 0.5) <= 1e-9; }
+    std::uint64_t fixed; // magnitude × 10^(2 − exponent) in 2^-32ths, truncated
+
+    // Five units of 2^-32 (1.2e-9) on either side of a tie count as near it.
+    static constexpr std::uint64_t TieMargin = 5;
+    // Half a unit and the margin added: the whole part is the rounded digits
+    // away from a tie, and the 32 bits below it are at most twice the margin
+    // near one.
+    std::uint64_t Lifted() const { return fixed + (std::uint64_t{1} << 31) + TieMargin; }
+    long long Whole() const { return static_cast<long long>(fixed >> 32); }
+    int Digits() const { return static_cast<int>(Lifted() >> 32); } // rounded half up, unless NearTie()
+    bool NearTie() const { return static_cast<std::uint32_t>(Lifted()) <= 2 * TieMargin; }
     // The quick way holds: three digits, no tie to settle.
-    bool Plain() const { return !NearTie() && static_cast<unsigned>(digits - 100) <= 899u; }
+    bool Plain() const { return !NearTie() && static_cast<unsigned>(Digits() - 100) <= 899u; }
 };
 
 inline TScaled Scaled(double magnitude) // IsQuick(magnitude)
 {
     const TDecade& decade = DecadeOf(magnitude);
-    const double scaled = magnitude * decade.scale;
-    const long long whole = static_cast<long long>(scaled); // scaled > 0
-    const double fraction = scaled - static_cast<double>(whole);
-    return {&decade, whole, fraction, static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0)};
+    // Below 1000 × 2^32 (4.3e12), so the conversion is exact and in range.
+    return {&decade, static_cast<std::uint64_t>(static_cast<long long>(magnitude * decade.scale))};
 }
 
 // The three digits of any positive finite magnitude.
@@ -173,9 +188,10 @@ TThreeDigits ThreeDigits(double magnitude)
 {
     if (!IsQuick(magnitude))
         return FromShortestForm(magnitude);
-    TScaled q = Scaled(magnitude);
+    const TScaled q = Scaled(magnitude);
+    int digits = q.Digits();
     if (q.NearTie()) {
-        // Within 1e-9 of the tie T the shortest form decides. If the double
+        // Near the tie T the shortest form decides. If the double
         // nearest to T is `magnitude`, the shortest form is T itself (no other
         // number of four digits lies so close), which rounds up; otherwise it
         // lies on the same side of T as the double. Both come to rounding up
@@ -183,15 +199,15 @@ TThreeDigits ThreeDigits(double magnitude)
         const int k = q.decade->exponent - 3;
         if (k < -PowerOffset || k > PowerOffset)
             return FromShortestForm(magnitude);
-        q.digits = static_cast<int>(q.whole) + (magnitude >= NearestToTie(q.whole, k) ? 1 : 0);
+        digits = static_cast<int>(q.Whole()) + (magnitude >= NearestToTie(q.Whole(), k) ? 1 : 0);
     }
     // A magnitude beside a power of ten may land a hair short of 100
     // (rounding up to 100) or reach 1000 (carried into the exponent).
-    if (q.digits == 1000)
+    if (digits == 1000)
         return {100, q.decade->exponent + 1};
-    if (q.digits < 100 || q.digits > 999)
+    if (digits < 100 || digits > 999)
         return FromShortestForm(magnitude);
-    return {q.digits, q.decade->exponent};
+    return {digits, q.decade->exponent};
 }
 
 // `count` blanks; up to 16 of them as one copy of 16 (the callers' room
@@ -267,7 +283,7 @@ inline char* WriteNumber(char* out, double value, int width, char separator)
     const bool negative = value < 0;
     *out = negative ? '-' : ' ';
     out += negative || width >= 10 ? 1 : 0;
-    WriteDigits(out, q.digits, q.decade->text, separator);
+    WriteDigits(out, q.Digits(), q.decade->text, separator);
     return out + 9;
 }
 
@@ -312,7 +328,7 @@ void WriteResultFields(char* base, const std::uint16_t* offset, const double* va
         }
         if (value < 0) // the place's blank stays before a positive number
             *out = '-';
-        WriteDigits(out + 1, q.digits, q.decade->text, separator);
+        WriteDigits(out + 1, q.Digits(), q.decade->text, separator);
     }
 }
 

@@ -40,6 +40,11 @@ public:
                                   separator_);
         return *this;
     }
+    // `size` free characters at the end, for a line put together in place
+    // up to `end` and taken with Advance.
+    char* Free(size_t size) { return Room(size); }
+    void Advance(char* end) { end_ = end; }
+    char Separator() const { return separator_; }
     TRecordText& Line()
     {
         *Room(1) = '\n';
