@@ -175,13 +175,17 @@ void SetRootZoneValues(TBlockValues& v, const TModelState& st, int p, double A, 
 
 // Writes `text` in the place of `width` characters at `place`, moving what
 // follows up to `end` where the text is wider; returns the new end.
-char* PutInPlace(char* place, int width, std::string_view text, char* end)
+template <size_t Width>
+char* PutInPlace(char* place, std::string_view text, char* end)
 {
-    const auto extra = static_cast<std::ptrdiff_t>(text.size()) - width;
-    if (extra > 0)
-        std::memmove(place + text.size(), place + width, static_cast<size_t>(end - (place + width)));
+    if (text.size() == Width) { // as good as always: one copy of a known size
+        std::memcpy(place, text.data(), Width);
+        return end;
+    }
+    const size_t extra = text.size() - Width; // never narrower
+    std::memmove(place + text.size(), place + Width, static_cast<size_t>(end - (place + Width)));
     std::memcpy(place, text.data(), text.size());
-    return end + (extra > 0 ? extra : 0);
+    return end + extra;
 }
 
 // The permanent fraction and the rotation key of the polygon (Kr first: Uc
@@ -190,13 +194,13 @@ char* PutFractionAndKey(char* body, const TModelState& st, int p, char separator
 {
     char field[400]; // a fixed-notation double has at most 330 characters
     const std::string_view key(field, WriteInt(field, st.Kr[p], 3));
-    end = PutInPlace(body + Body.offset[At("Kr")], 3, key, end);
+    end = PutInPlace<3>(body + Body.offset[At("Kr")], key, end);
     const double uc = st.Uc[p];
     if (uc > Present) {
         char* fixed = WriteFixedNumber(field, uc, 10, 3, separator);
         const std::string slow = fixed ? std::string() : FormatFixedNumber(uc, 10, 3, separator);
         const std::string_view text = fixed ? std::string_view(field, fixed) : std::string_view(slow);
-        end = PutInPlace(body + Body.offset[At("Uc")], 10, text, end);
+        end = PutInPlace<10>(body + Body.offset[At("Uc")], text, end);
     }
     return end;
 }

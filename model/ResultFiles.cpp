@@ -49,16 +49,6 @@ void TResultFile::Open(const fs::path& target, bool append)
                          SystemReason() + ".");
 }
 
-const std::string* FindKept(const std::vector<TKeptText>& kept, int p, std::span<const double> key)
-{
-    if (static_cast<size_t>(p) >= kept.size())
-        return nullptr;
-    const TKeptText& entry = kept[static_cast<size_t>(p)];
-    if (entry.Key.size() != key.size() || std::memcmp(entry.Key.data(), key.data(), key.size_bytes()) != 0)
-        return nullptr;
-    return &entry.Text;
-}
-
 const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text)
 {
     if (static_cast<size_t>(p) >= kept.size())

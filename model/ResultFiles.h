@@ -9,6 +9,8 @@
 
 #include "data/TemporaryFiles.h"
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -75,8 +77,19 @@ struct TKeptText {
 };
 
 // The text kept for polygon p where it was made from exactly (bit for bit)
-// the values of `key`, else nullptr.
-const std::string* FindKept(const std::vector<TKeptText>& kept, int p, std::span<const double> key);
+// the values of `key`, else nullptr. Looked up for every record, so inline.
+inline const std::string* FindKept(const std::vector<TKeptText>& kept, int p, std::span<const double> key)
+{
+    if (static_cast<size_t>(p) >= kept.size())
+        return nullptr;
+    const TKeptText& entry = kept[static_cast<size_t>(p)];
+    if (entry.Key.size() != key.size())
+        return nullptr;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (std::bit_cast<std::uint64_t>(entry.Key[i]) != std::bit_cast<std::uint64_t>(key[i]))
+            return nullptr;
+    return &entry.Text;
+}
 // Keeps `text` for polygon p with the values it was made from.
 const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text);
 

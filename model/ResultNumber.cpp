@@ -162,6 +162,7 @@ double NearestToTie(long long whole, int k)
 struct TScaled {
     const TDecade* decade;
     std::uint64_t fixed; // magnitude × 10^(2 − exponent) in 2^-32ths, truncated
+    TExponentText text;  // the decade's, read with the scale
 
     // Five units of 2^-32 (1.2e-9) on either side of a tie count as near it.
     static constexpr std::uint64_t TieMargin = 5;
@@ -180,7 +181,7 @@ inline TScaled Scaled(double magnitude) // IsQuick(magnitude)
 {
     const TDecade& decade = DecadeOf(magnitude);
     // Below 1000 × 2^32 (4.3e12), so the conversion is exact and in range.
-    return {&decade, static_cast<std::uint64_t>(static_cast<long long>(magnitude * decade.scale))};
+    return {&decade, static_cast<std::uint64_t>(static_cast<long long>(magnitude * decade.scale)), decade.text};
 }
 
 // The three digits of any positive finite magnitude.
@@ -283,7 +284,7 @@ inline char* WriteNumber(char* out, double value, int width, char separator)
     const bool negative = value < 0;
     *out = negative ? '-' : ' ';
     out += negative || width >= 10 ? 1 : 0;
-    WriteDigits(out, q.Digits(), q.decade->text, separator);
+    WriteDigits(out, q.Digits(), q.text, separator);
     return out + 9;
 }
 
@@ -328,7 +329,7 @@ void WriteResultFields(char* base, const std::uint16_t* offset, const double* va
         }
         if (value < 0) // the place's blank stays before a positive number
             *out = '-';
-        WriteDigits(out + 1, q.Digits(), q.decade->text, separator);
+        WriteDigits(out + 1, q.Digits(), q.text, separator);
     }
 }
 
