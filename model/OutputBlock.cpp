@@ -205,6 +205,52 @@ char* PutFractionAndKey(char* body, const TModelState& st, int p, char separator
     return end;
 }
 
+// The values of a polygon's block that its season's inputs give, the same
+// year after year unless the farmers' responses change them: their texts are
+// kept per polygon and season and made again only for a value that differs.
+constexpr int RepeatedPlaces[TKeptFields::Count] = {At("It"), At("Is"), At("IaA"), At("IaB"),
+                                                    At("Io"), At("A"),  At("B"),   At("U")};
+constexpr std::uint64_t RepeatedMask = [] {
+    std::uint64_t mask = 0;
+    for (int place : RepeatedPlaces)
+        mask |= std::uint64_t{1} << place;
+    return mask;
+}();
+
+TKeptFields& KeptFields(TResultFiles& files, int s, int p)
+{
+    auto& seasons = files.BlockFields;
+    if (static_cast<size_t>(s) >= seasons.size())
+        seasons.resize(static_cast<size_t>(s) + 1);
+    auto& polygons = seasons[static_cast<size_t>(s)];
+    if (static_cast<size_t>(p) >= polygons.size())
+        polygons.resize(static_cast<size_t>(p) + 1);
+    TKeptFields& kept = polygons[static_cast<size_t>(p)];
+    if (kept.Separator != files.DecimalSeparator) { // every text the one of its value
+        kept.Separator = files.DecimalSeparator;
+        for (int j = 0; j < TKeptFields::Count; ++j) {
+            kept.Value[static_cast<size_t>(j)] = 0;
+            WriteResultField(kept.Text[static_cast<size_t>(j)].data(), 0, kept.Separator);
+        }
+    }
+    return kept;
+}
+
+void WriteRepeatedFields(char* body, const TBlockValues& v, TKeptFields& kept)
+{
+    for (size_t j = 0; j < TKeptFields::Count; ++j) {
+        const int place = RepeatedPlaces[j];
+        if ((v.shown >> place & 1) == 0)
+            continue;
+        const double value = v.value[place];
+        if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(kept.Value[j])) {
+            WriteResultField(kept.Text[j].data(), value, kept.Separator);
+            kept.Value[j] = value;
+        }
+        std::memcpy(body + Body.offset[static_cast<size_t>(place)], kept.Text[j].data(), 10);
+    }
+}
+
 // Room for a block besides its output file's name and polygon lines: its data
 // lines, and a permanent fraction and key too wide for their places.
 constexpr size_t BlockRoom = 4096;
@@ -345,7 +391,8 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     std::memcpy(at, polygonHead.data(), polygonHead.size());
     char* const body = at + polygonHead.size();
     std::memcpy(body, Body.text.data(), static_cast<size_t>(Body.size));
-    WriteResultFields(body, Body.offset.data(), v.value, v.shown, files.DecimalSeparator);
+    WriteRepeatedFields(body, v, KeptFields(files, s, p));
+    WriteResultFields(body, Body.offset.data(), v.value, v.shown & ~RepeatedMask, files.DecimalSeparator);
     out.Written(PutFractionAndKey(body, st, p, files.DecimalSeparator, body + Body.size));
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/TemporaryFiles.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -93,6 +94,16 @@ inline const std::string* FindKept(const std::vector<TKeptText>& kept, int p, st
 // Keeps `text` for polygon p with the values it was made from.
 const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text);
 
+// Ten-character number fields of a record that mostly repeat from one year
+// to the next, each kept with the value it was written from (bit for bit)
+// in the file's separator.
+struct TKeptFields {
+    static constexpr int Count = 8;
+    char Separator = 0; // none before the first record
+    std::array<double, Count> Value{};
+    std::array<std::array<char, 10>, Count> Text{};
+};
+
 struct TResultFiles {
     TResultFile Out;   // output file
     TResultFile Frq;   // frequency file
@@ -103,6 +114,7 @@ struct TResultFiles {
     TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
     std::vector<TKeptText> SeasonHeads;  // the output block's year, file and season lines, by season
     std::vector<TKeptText> PolygonHeads; // the output block's node, position and area lines
+    std::vector<std::vector<TKeptFields>> BlockFields; // the output block's season inputs, by season and polygon
     std::vector<TKeptText> FlowHeads;    // the flow record's node and neighbour lines
 
     // Opens the three files named after `inputFile` with their own extensions.

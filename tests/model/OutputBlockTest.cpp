@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 using namespace varnelux;
 using namespace varnelux::testing;
@@ -212,4 +214,51 @@ TEST(OutputBlock, APermanentFractionOrKeyWiderThanItsPlaceShiftsOnlyItsLine)
         EXPECT_EQ(lines[18].substr(0, 8), "  CrA = ");
         EXPECT_EQ(lines[23], " #");
     }
+}
+
+TEST(OutputBlock, SeasonInputsFollowTheStateFromYearToYear)
+{
+    // The texts of a polygon's season inputs are kept from one year to the
+    // next: a value changed by the farmers' responses, land that appears or
+    // goes, and another file's separator must all show in the next block.
+    struct Step { const char* Name; std::function<void(TModelState&)> Change; std::map<std::string, double> Shown;
+                  std::vector<std::string> Dashes; };
+    const Step steps[] = {
+        {"as read", [](TModelState&) {}, {{"Io", 0.0}}, {}},
+        {"irrigation and outflow changed",
+         [](TModelState& st) { st.IaA[1][5] = 0.75; st.It[1][5] = 0.625; st.Io[1][5] = 0.125; },
+         {{"IaA", 0.75}, {"It", 0.625}, {"Io", 0.125}}, {}},
+        {"no rotated land B, then some", [](TModelState& st) { st.B[1][5] = 0; st.A[1][5] = 0.5; },
+         {{"A", 0.5}}, {"B", "IaB"}},
+        {"land B back", [](TModelState& st) { st.B[1][5] = 0.25; st.IaB[1][5] = 0.375; },
+         {{"B", 0.25}, {"IaB", 0.375}, {"A", 0.5}}, {}},
+    };
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    TModelState st = run.State;
+    TResultFiles files;
+    files.Open(run.Folder / "years.inp", false, '.');
+    for (int year = 1; year <= 4; ++year) {
+        steps[year - 1].Change(st);
+        WriteOutputBlock(files, st, 5, 1, year);
+    }
+    files.Commit();
+    const std::vector<TOutputBlock> blocks = ParseOutput(ReadText(run.Folder / "years.out"));
+    ASSERT_EQ(blocks.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(steps[i].Name);
+        for (const auto& [symbol, value] : steps[i].Shown) {
+            EXPECT_TRUE(blocks[i].Shown(symbol)) << symbol;
+            EXPECT_DOUBLE_EQ(blocks[i][symbol], value) << symbol;
+        }
+        for (const std::string& symbol : steps[i].Dashes)
+            EXPECT_FALSE(blocks[i].Shown(symbol)) << symbol;
+    }
+    files.Open(run.Folder / "comma.inp", false, ',');
+    WriteOutputBlock(files, st, 5, 1, 5);
+    files.Commit();
+    const std::vector<std::string> comma = Lines(ReadText(run.Folder / "comma.out"));
+    ASSERT_EQ(comma.size(), 24u);
+    EXPECT_EQ(comma[6].substr(0, 18), "  It  =  6,25E-001") << comma[6];
+    EXPECT_EQ(comma[16].substr(0, 18), "  A   =  5,00E-001") << comma[16];
 }
