@@ -39,32 +39,46 @@ void TRunErrors::Instability(std::string first)
     lines_.push_back("");
 }
 
+namespace {
+
+// Calls `check(name, value)` for every value of polygon p and season s that
+// the output file prints.
+template <typename TCheck>
+void ForEachPrintedValue(const TModelState& st, int s, int p, TCheck&& check)
+{
+    const TWaterBalanceState& w = st.Water;
+    check("Hw", st.Hw[p]); check("Hq", st.Hq[p]); check("CrA", st.CrA[p]); check("CrB", st.CrB[p]);
+    check("CrU", st.CrU[p]); check("C*", st.Cstar[p]); check("Cxa", st.Cxa[p]); check("Cxb", st.Cxb[p]);
+    check("Cxf", st.Cxf[p]); check("Cqf", st.Cqf[p]); check("Zs", st.Zs[p]); check("AvC", st.AvC[p]);
+    check("Dw", w.Dw[p]);
+    check("Qv", w.Qv[p]); check("Gd", w.Gd[p]); check("Gqi", w.Gqi[p]); check("Gqo", w.Gqo[p]);
+    check("Gti", w.Gti[p]); check("Gto", w.Gto[p]); check("LrT", w.LrT[p]); check("RrT", w.RrT[p]);
+    check("Cti", w.Cti[p]); check("Cqi", w.Cqi[p]); check("Ci", w.Ci[p]); check("Cd", w.Cd[p]);
+    check("Cw", w.Cw[p]); check("Sto", st.Gnet[p]); check("It", st.It[s][p]); check("Is", st.Is[s][p]);
+    check("IaA", st.IaA[s][p]); check("IaB", st.IaB[s][p]); check("Io", st.Io[s][p]); check("EaU", st.EpU[s][p]);
+    check("FfA", w.FfA[p]); check("FfB", w.FfB[p]); check("FfT", w.FfT[p]); check("JsA", w.JsA[p]);
+    check("JsB", w.JsB[p]); check("LrA", w.LrA[p]); check("LrB", w.LrB[p]); check("LrU", w.LrU[p]);
+    check("RrA", w.RrA[p]); check("RrB", w.RrB[p]); check("RrU", w.RrU[p]); check("Ga", w.Ga[p]);
+    check("Gb", w.Gb[p]); check("A", st.A[s][p]); check("B", st.B[s][p]); check("U", st.U[s][p]);
+}
+
+} // namespace
+
 bool TRunErrors::CheckFinite(int y, int s, int p)
 {
-    const TWaterBalanceState& w = st_.Water;
-    struct TNamed { const char* name; double value; };
-    const TNamed values[] = {
-        {"Hw", st_.Hw[p]}, {"Hq", st_.Hq[p]}, {"CrA", st_.CrA[p]}, {"CrB", st_.CrB[p]},
-        {"CrU", st_.CrU[p]}, {"C*", st_.Cstar[p]}, {"Cxa", st_.Cxa[p]}, {"Cxb", st_.Cxb[p]},
-        {"Cxf", st_.Cxf[p]}, {"Cqf", st_.Cqf[p]}, {"Zs", st_.Zs[p]}, {"AvC", st_.AvC[p]},
-        {"Dw", w.Dw[p]}, {"Qv", w.Qv[p]}, {"Gd", w.Gd[p]}, {"Gqi", w.Gqi[p]}, {"Gqo", w.Gqo[p]},
-        {"Gti", w.Gti[p]}, {"Gto", w.Gto[p]}, {"LrT", w.LrT[p]}, {"RrT", w.RrT[p]},
-        {"Cti", w.Cti[p]}, {"Cqi", w.Cqi[p]}, {"Ci", w.Ci[p]}, {"Cd", w.Cd[p]}, {"Cw", w.Cw[p]},
-        {"Sto", st_.Gnet[p]}, {"It", st_.It[s][p]}, {"Is", st_.Is[s][p]}, {"IaA", st_.IaA[s][p]},
-        {"IaB", st_.IaB[s][p]}, {"Io", st_.Io[s][p]}, {"EaU", st_.EpU[s][p]}, {"FfA", w.FfA[p]},
-        {"FfB", w.FfB[p]}, {"FfT", w.FfT[p]}, {"JsA", w.JsA[p]}, {"JsB", w.JsB[p]},
-        {"LrA", w.LrA[p]}, {"LrB", w.LrB[p]}, {"LrU", w.LrU[p]}, {"RrA", w.RrA[p]},
-        {"RrB", w.RrB[p]}, {"RrU", w.RrU[p]}, {"Ga", w.Ga[p]}, {"Gb", w.Gb[p]},
-        {"A", st_.A[s][p]}, {"B", st_.B[s][p]}, {"U", st_.U[s][p]},
-    };
-    for (const TNamed& v : values) {
-        if (std::isfinite(v.value))
-            continue;
-        Instability(" The calculation became unstable" + Where(y, s, p) + ": " + v.name
-                    + " is no number.");
-        return false;
-    }
-    return true;
+    // v − v is 0 for every number and NaN for an infinity or NaN, so one sum
+    // tells whether all are sound; only then are they looked at one by one.
+    double spread = 0;
+    ForEachPrintedValue(st_, s, p, [&spread](const char*, double value) { spread += value - value; });
+    if (spread == 0)
+        return true;
+    const char* first = nullptr;
+    ForEachPrintedValue(st_, s, p, [&first](const char* name, double value) {
+        if (first == nullptr && !std::isfinite(value))
+            first = name;
+    });
+    Instability(" The calculation became unstable" + Where(y, s, p) + ": " + first + " is no number.");
+    return false;
 }
 
 TErrorListCheck TRunErrors::Write() const

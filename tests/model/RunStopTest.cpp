@@ -1,6 +1,7 @@
 // Runs that stop on a run-time error, and the independence of the state from
 // what is written.
 #include "model/RunCalculation.h"
+#include "model/RunErrors.h"
 #include "model/UDataTest.h"
 #include "tests/model/ModelRun.h"
 #include "tests/model/OutputParse.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace varnelux;
@@ -147,4 +149,36 @@ TEST(RunStop, EveryRecordNamesTheNodeNumberOfItsPolygon)
         EXPECT_EQ(blocks[i].Node, run.State.Node[static_cast<int>(i % static_cast<size_t>(ni)) + 1])
             << "year " << blocks[i].Year << " season " << blocks[i].Season;
     EXPECT_EQ(run.State.Node[6], 14);
+}
+
+TEST(RunStop, TheSeasonCheckNamesTheFirstPrintedValueThatIsNoNumber)
+{
+    // The check sums the values first and looks at them one by one only when
+    // the sum is no number: a single infinity or NaN anywhere must be found
+    // and named, and the first of several in the order of the check.
+    struct Case { const char* Name; std::function<void(TModelState&)> Spoil; const char* Named; };
+    const Case cases[] = {
+        {"sound", [](TModelState&) {}, nullptr},
+        {"large but finite", [](TModelState& st) { st.Water.Cw[5] = 1.7e308; st.Hw[5] = -1.7e308; }, nullptr},
+        {"a NaN among the season inputs", [](TModelState& st) { st.Io[1][5] = std::nan(""); }, "Io"},
+        {"an infinity in the last value", [](TModelState& st) { st.U[1][5] = INFINITY; }, "U"},
+        {"the first of two", [](TModelState& st) { st.U[1][5] = -INFINITY; st.Cqf[5] = std::nan(""); }, "Cqf"},
+        {"another polygon's value", [](TModelState& st) { st.Hw[4] = std::nan(""); }, nullptr},
+    };
+    TModelRun run(Grid3x3Text());
+    run.Initial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModelState st = run.State;
+        c.Spoil(st);
+        TRunErrors errors(run.Data, st);
+        EXPECT_EQ(errors.CheckFinite(3, 1, 5), c.Named == nullptr);
+        if (c.Named == nullptr) {
+            EXPECT_TRUE(errors.Empty());
+            continue;
+        }
+        ASSERT_FALSE(errors.Empty());
+        EXPECT_EQ(errors.Lines()[0], " The calculation became unstable in year 3, season 1, node " +
+                                         std::to_string(st.Node[5]) + ": " + c.Named + " is no number.");
+    }
 }
