@@ -109,7 +109,7 @@ constexpr double FixedPointOne = 4294967296.0; // 2^32
 struct alignas(32) TDecade {
     double scale;
     int exponent;
-    TExponentText text;
+    std::uint64_t text; // its TExponentText in the lowest five bytes (read as one word)
 };
 
 // The binary exponent b of a double gives floor(b·log10 2) (78913/2^18 is
@@ -123,7 +123,11 @@ struct TBinaryDecades {
 };
 constexpr TDecade MakeDecade(int exponent)
 {
-    return {Scale(2 - exponent) * FixedPointOne, exponent, ExponentText(exponent)};
+    const TExponentText text = ExponentText(exponent);
+    std::uint64_t word = 0;
+    for (size_t i = text.size(); i-- > 0;)
+        word = word << 8 | static_cast<unsigned char>(text[i]);
+    return {Scale(2 - exponent) * FixedPointOne, exponent, word};
 }
 constexpr auto BinaryDecades = [] {
     TBinaryDecades table{};
@@ -162,7 +166,7 @@ double NearestToTie(long long whole, int k)
 struct TScaled {
     const TDecade* decade;
     std::uint64_t fixed; // magnitude × 10^(2 − exponent) in 2^-32ths, truncated
-    TExponentText text;  // the decade's, read with the scale
+    std::uint64_t text;  // the decade's, read with the scale
 
     // Five units of 2^-32 (1.2e-9) on either side of a tie count as near it.
     static constexpr std::uint64_t TieMargin = 5;
@@ -240,6 +244,15 @@ inline void WriteDigits(char* out, int digits, const TExponentText& exponent, ch
     std::memcpy(out, MantissaTexts[digits].data(), 4);
     out[1] = separator;
     std::memcpy(out + 4, exponent.data(), exponent.size());
+}
+// The same with the exponent's text as a TDecade keeps it.
+inline void WriteDigits(char* out, int digits, std::uint64_t exponent, char separator)
+{
+    std::memcpy(out, MantissaTexts[digits].data(), 4);
+    out[1] = separator;
+    const auto first = static_cast<std::uint32_t>(exponent);
+    std::memcpy(out + 4, &first, 4);
+    out[8] = static_cast<char>(exponent >> 32);
 }
 
 // The field of a number: blanks, the sign (a minus, or a blank where the
@@ -327,7 +340,7 @@ void WriteResultFields(char* base, const std::uint16_t* offset, const double* va
             WriteAnyNumber(out, value, 10, separator);
             continue;
         }
-        if (value < 0) // the place's blank stays before a positive number
+        if (std::signbit(value)) // the place's blank stays before a positive number
             *out = '-';
         WriteDigits(out + 1, q.Digits(), q.text, separator);
     }
