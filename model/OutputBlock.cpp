@@ -188,27 +188,10 @@ char* PutInPlace(char* place, std::string_view text, char* end)
     return end + extra;
 }
 
-// The permanent fraction and the rotation key of the polygon (Kr first: Uc
-// stands before it and may move it).
-char* PutFractionAndKey(char* body, const TModelState& st, int p, char separator, char* end)
-{
-    char field[400]; // a fixed-notation double has at most 330 characters
-    const std::string_view key(field, WriteInt(field, st.Kr[p], 3));
-    end = PutInPlace<3>(body + Body.offset[At("Kr")], key, end);
-    const double uc = st.Uc[p];
-    if (uc > Present) {
-        char* fixed = WriteFixedNumber(field, uc, 10, 3, separator);
-        const std::string slow = fixed ? std::string() : FormatFixedNumber(uc, 10, 3, separator);
-        const std::string_view text = fixed ? std::string_view(field, fixed) : std::string_view(slow);
-        end = PutInPlace<10>(body + Body.offset[At("Uc")], text, end);
-    }
-    return end;
-}
-
 // The values of a polygon's block that its season's inputs give, the same
 // year after year unless the farmers' responses change them: their texts are
 // kept per polygon and season and made again only for a value that differs.
-constexpr int RepeatedPlaces[TKeptFields::Count] = {At("It"), At("Is"), At("IaA"), At("IaB"),
+constexpr int RepeatedPlaces[TKeptBlockTexts::Count] = {At("It"), At("Is"), At("IaA"), At("IaB"),
                                                     At("Io"), At("A"),  At("B"),   At("U")};
 constexpr std::uint64_t RepeatedMask = [] {
     std::uint64_t mask = 0;
@@ -217,18 +200,19 @@ constexpr std::uint64_t RepeatedMask = [] {
     return mask;
 }();
 
-TKeptFields& KeptFields(TResultFiles& files, int s, int p)
+TKeptBlockTexts& KeptTexts(TResultFiles& files, int s, int p)
 {
-    auto& seasons = files.BlockFields;
+    auto& seasons = files.BlockTexts;
     if (static_cast<size_t>(s) >= seasons.size())
         seasons.resize(static_cast<size_t>(s) + 1);
     auto& polygons = seasons[static_cast<size_t>(s)];
     if (static_cast<size_t>(p) >= polygons.size())
         polygons.resize(static_cast<size_t>(p) + 1);
-    TKeptFields& kept = polygons[static_cast<size_t>(p)];
+    TKeptBlockTexts& kept = polygons[static_cast<size_t>(p)];
     if (kept.Separator != files.DecimalSeparator) { // every text the one of its value
         kept.Separator = files.DecimalSeparator;
-        for (int j = 0; j < TKeptFields::Count; ++j) {
+        kept.FractionAndKeyKept = false;
+        for (int j = 0; j < TKeptBlockTexts::Count; ++j) {
             kept.Value[static_cast<size_t>(j)] = 0;
             WriteResultField(kept.Text[static_cast<size_t>(j)].data(), 0, kept.Separator);
         }
@@ -236,9 +220,45 @@ TKeptFields& KeptFields(TResultFiles& files, int s, int p)
     return kept;
 }
 
-void WriteRepeatedFields(char* body, const TBlockValues& v, TKeptFields& kept)
+// The permanent fraction and the rotation key of the polygon (Kr first: Uc
+// stands before it and may move it). Their texts are kept where they fill
+// their places exactly, as they do for every value a data set can have.
+char* PutFractionAndKey(char* body, const TModelState& st, int p, TKeptBlockTexts& kept, char* end)
 {
-    for (size_t j = 0; j < TKeptFields::Count; ++j) {
+    const double uc = st.Uc[p];
+    const int kr = st.Kr[p];
+    char* const fractionPlace = body + Body.offset[At("Uc")];
+    char* const keyPlace = body + Body.offset[At("Kr")];
+    if (kept.FractionAndKeyKept && kr == kept.Key &&
+        std::bit_cast<std::uint64_t>(uc) == std::bit_cast<std::uint64_t>(kept.Fraction)) {
+        std::memcpy(keyPlace, kept.KeyText.data(), 3);
+        if (uc > Present)
+            std::memcpy(fractionPlace, kept.FractionText.data(), 10);
+        return end;
+    }
+    char field[400]; // a fixed-notation double has at most 330 characters
+    const std::string_view key(field, WriteInt(field, kr, 3));
+    char* const keyEnd = PutInPlace<3>(keyPlace, key, end);
+    kept.FractionAndKeyKept = keyEnd == end;
+    kept.Fraction = uc;
+    kept.Key = kr;
+    std::memcpy(kept.KeyText.data(), keyPlace, 3);
+    end = keyEnd;
+    if (uc > Present) {
+        char* fixed = WriteFixedNumber(field, uc, 10, 3, kept.Separator);
+        const std::string slow = fixed ? std::string() : FormatFixedNumber(uc, 10, 3, kept.Separator);
+        const std::string_view text = fixed ? std::string_view(field, fixed) : std::string_view(slow);
+        char* const fractionEnd = PutInPlace<10>(fractionPlace, text, end);
+        kept.FractionAndKeyKept = kept.FractionAndKeyKept && fractionEnd == end;
+        std::memcpy(kept.FractionText.data(), fractionPlace, 10);
+        end = fractionEnd;
+    }
+    return end;
+}
+
+void WriteRepeatedFields(char* body, const TBlockValues& v, TKeptBlockTexts& kept)
+{
+    for (size_t j = 0; j < TKeptBlockTexts::Count; ++j) {
         const int place = RepeatedPlaces[j];
         if ((v.shown >> place & 1) == 0)
             continue;
@@ -391,9 +411,10 @@ void WriteOutputBlock(TResultFiles& files, const TModelState& st, int p, int s, 
     std::memcpy(at, polygonHead.data(), polygonHead.size());
     char* const body = at + polygonHead.size();
     std::memcpy(body, Body.text.data(), static_cast<size_t>(Body.size));
-    WriteRepeatedFields(body, v, KeptFields(files, s, p));
+    TKeptBlockTexts& kept = KeptTexts(files, s, p);
+    WriteRepeatedFields(body, v, kept);
     WriteResultFields(body, Body.offset.data(), v.value, v.shown & ~RepeatedMask, files.DecimalSeparator);
-    out.Written(PutFractionAndKey(body, st, p, files.DecimalSeparator, body + Body.size));
+    out.Written(PutFractionAndKey(body, st, p, kept, body + Body.size));
 }
 
 } // namespace varnelux

@@ -94,14 +94,20 @@ inline const std::string* FindKept(const std::vector<TKeptText>& kept, int p, st
 // Keeps `text` for polygon p with the values it was made from.
 const std::string& Keep(std::vector<TKeptText>& kept, int p, std::span<const double> key, std::string text);
 
-// Ten-character number fields of a record that mostly repeat from one year
-// to the next, each kept with the value it was written from (bit for bit)
-// in the file's separator.
-struct TKeptFields {
+// Texts of an output block that mostly repeat from one year to the next,
+// each kept with the value it was written from (bit for bit) in the file's
+// separator: ten-character number fields, and the permanent fraction and
+// rotation key where their texts fill their places exactly.
+struct TKeptBlockTexts {
     static constexpr int Count = 8;
-    char Separator = 0; // none before the first record
+    char Separator = 0; // none before the first block
     std::array<double, Count> Value{};
     std::array<std::array<char, 10>, Count> Text{};
+    bool FractionAndKeyKept = false;
+    double Fraction = 0;
+    int Key = 0;
+    std::array<char, 10> FractionText{};
+    std::array<char, 3> KeyText{};
 };
 
 struct TResultFiles {
@@ -114,7 +120,7 @@ struct TResultFiles {
     TBalanceReport* Balance = nullptr; // the water and salt balance, when asked for
     std::vector<TKeptText> SeasonHeads;  // the output block's year, file and season lines, by season
     std::vector<TKeptText> PolygonHeads; // the output block's node, position and area lines
-    std::vector<std::vector<TKeptFields>> BlockFields; // the output block's season inputs, by season and polygon
+    std::vector<std::vector<TKeptBlockTexts>> BlockTexts; // the output block's repeated texts, by season and polygon
     std::vector<TKeptText> FlowHeads;    // the flow record's node and neighbour lines
 
     // Opens the three files named after `inputFile` with their own extensions.

@@ -232,20 +232,26 @@ TEST(OutputBlock, SeasonInputsFollowTheStateFromYearToYear)
          {{"A", 0.5}}, {"B", "IaB"}},
         {"land B back", [](TModelState& st) { st.B[1][5] = 0.25; st.IaB[1][5] = 0.375; },
          {{"B", 0.25}, {"IaB", 0.375}, {"A", 0.5}}, {}},
+        {"another key and permanent fraction", [](TModelState& st) { st.Kr[5] = 1; st.Uc[5] = 0.3; },
+         {{"Uc", 0.3}}, {}},
+        {"nothing permanent", [](TModelState& st) { st.Kr[5] = 0; st.Uc[5] = 0; }, {}, {"Uc"}},
     };
     TModelRun run(Grid3x3Text());
     run.Initial();
     TModelState st = run.State;
     TResultFiles files;
     files.Open(run.Folder / "years.inp", false, '.');
-    for (int year = 1; year <= 4; ++year) {
+    const int years = static_cast<int>(std::size(steps));
+    for (int year = 1; year <= years; ++year) {
         steps[year - 1].Change(st);
         WriteOutputBlock(files, st, 5, 1, year);
     }
     files.Commit();
     const std::vector<TOutputBlock> blocks = ParseOutput(ReadText(run.Folder / "years.out"));
-    ASSERT_EQ(blocks.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(blocks.size(), std::size(steps));
+    EXPECT_EQ(blocks[4].Lines[17].substr(0, 31), "  Uc  =      0.300    Kr  =   1");
+    EXPECT_EQ(blocks[5].Lines[17].substr(0, 31), "  Uc  =      -        Kr  =   0");
+    for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(steps[i].Name);
         for (const auto& [symbol, value] : steps[i].Shown) {
             EXPECT_TRUE(blocks[i].Shown(symbol)) << symbol;
