@@ -59,6 +59,11 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // neighbours.
 // Inline: the time loop updates a polygon's record after every step.
 [[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);
+// The levels and thicknesses of internal polygon p, as its heads now stand,
+// into `head`; and the same part of one record copied into another.
+[[gnu::always_inline]] inline void SetFlowLevels(TWaterBalanceState::TFlowHead& head, const TModelState& S, int p);
+[[gnu::always_inline]] inline void CopyFlowLevels(TWaterBalanceState::TFlowHead& to,
+                                                  const TWaterBalanceState::TFlowHead& from);
 [[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int q);
 // The same for internal polygon p from its step record r, within the step.
 [[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r);
@@ -115,21 +120,33 @@ inline double AquiferHead(const TWaterBalanceState::TFlowLayers& l, double Hw, d
     return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
 }
 
-inline void UpdateFlowLevels(TModelState& S, int q)
+inline void SetFlowLevels(TWaterBalanceState::TFlowHead& head, const TModelState& S, int p)
 {
-    TWaterBalanceState& W = S.Water;
-    TWaterBalanceState::TFlowHead& head = W.Heads[q];
-    const double Hw = S.Hw[q];
+    const TWaterBalanceState::TFlowLayers& layers = S.Water.Layers[p];
+    const double Hw = S.Hw[p];
     head.Hw = Hw;
-    if (q > S.NrOfIntPoly) {
-        // A boundary polygon is phreatic; its thicknesses depend on the side.
-        head.Haq = Hw;
-        return;
-    }
-    const TWaterBalanceState::TFlowLayers& layers = W.Layers[q];
-    head.Haq = AquiferHead(layers, Hw, S.Hq[q]);
+    head.Haq = AquiferHead(layers, Hw, S.Hq[p]);
     head.Dt = TopLayerThickness(layers, Hw);
     head.Dq = AquiferThickness(layers, Hw);
+}
+
+inline void CopyFlowLevels(TWaterBalanceState::TFlowHead& to, const TWaterBalanceState::TFlowHead& from)
+{
+    to.Hw = from.Hw;
+    to.Haq = from.Haq;
+    to.Dt = from.Dt;
+    to.Dq = from.Dq;
+}
+
+inline void UpdateFlowLevels(TModelState& S, int q)
+{
+    TWaterBalanceState::TFlowHead& head = S.Water.Heads[q];
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon is phreatic; its thicknesses depend on the side.
+        head.Hw = head.Haq = S.Hw[q];
+        return;
+    }
+    SetFlowLevels(head, S, q);
 }
 
 // The water an internal polygon sends through its transition zone comes from
