@@ -69,19 +69,19 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
     double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
 
     const double perArea = r.PerArea;
-    const TFlowHead* heads = W.Heads.data();
-    const TFlowHead& own = heads[p];
+    const TFlowHead& own = W.Heads[p];
     const double Hw = own.Hw, Haq = own.Haq, Dq = own.Dq, Dt = own.Dt;
-    double* sideFlow = S.SideFlow[p].data();
+    const char* heads = reinterpret_cast<const char*>(W.Heads.data());
+    char* sideFlow = reinterpret_cast<char*>(S.SideFlow[p].data());
 
     const TWaterBalanceState::TFlowLink* link = W.Links.data() + W.FirstLink[p];
     const TWaterBalanceState::TFlowLink* const end = W.Links.data() + W.FirstLink[p + 1];
     for (; link != end; ++link) {
-        const TFlowHead& other = heads[link->Head];
+        const TFlowHead& other = *reinterpret_cast<const TFlowHead*>(heads + link->HeadAt);
         const double HwN = other.Hw, HaqN = other.Haq;
         const double Qq = (HaqN - Haq) * link->AquiferConductance * (Dq + other.Dq) / 2.0;
         const double Qt = (HwN - Hw) * link->TopConductance * (Dt + other.Dt) / 2.0;
-        sideFlow[link->Side] += Qt + Qq;
+        *reinterpret_cast<double*>(sideFlow + link->SideAt) += Qt + Qq;
 
         if (HwN <= Hw) {
             Gto -= Qt * perArea;
