@@ -107,8 +107,16 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
 void NetFlow(TModelState& S, int p, int s)
 {
     UpdateFlowHeadsAround(S, p);
-    NetFlow(S, LoadPolygonStep(S, s, p), p);
+    TPolygonStep& r = LoadPolygonStep(S, s, p);
+    r.TableLayer = TableLayer(S, p);
+    NetFlow(S, r, p);
     StorePolygonStep(S, s, p);
+}
+
+int TableLayer(const TModelState& S, int p)
+{
+    const TLayers& layers = S.Water.Layers[p];
+    return StorageLayer(layers.Table, S.Hw[p] - layers.BL);
 }
 
 void NetFlow(TModelState& S, TPolygonStep& r, int p)
@@ -119,7 +127,6 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    r.TableLayer = StorageLayer(layers.Table, Hw - layers.BL);
     r.Mu = layers.Table.Mu[r.TableLayer];
 
     const double sources = r.Qinf - r.Gw - r.Qout;
@@ -138,16 +145,16 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
 
 void MoveHeads(TModelState& S, int p)
 {
-    const TLayers& layers = S.Water.Layers[p];
-    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], StorageLayer(layers.Table, S.Hw[p] - layers.BL));
+    int tableLayer = TableLayer(S, p);
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], tableLayer);
 }
 
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int& tableLayer)
 {
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
+        Hw = MoveLevelIn(layers.Table, layers.BL, Hw, Gnet, tableLayer);
         return;
     }
     double& Hq = S.Hq[p];
@@ -169,6 +176,7 @@ void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
     // just filled up to its top is confined again from a full state.
     if (phreatic)
         Hq = Hw <= Ztop ? Hw : Ztop;
+    tableLayer = TableLayer(S, p);
 }
 
 } // namespace varnelux

@@ -71,7 +71,9 @@ void UpdateFlowHeads(TModelState& S);
 void UpdateFlowHeadsAround(TModelState& S, int p);
 
 // NetFlow(S, p, s) works on the arrays of the model state (loading the step
-// record of p and storing it back); the time loop passes the record of p.
+// record of p and storing it back); the time loop passes the record of p,
+// whose TableLayer holds the layer of the water table (TableLayer, then
+// kept up to date by MoveHeads).
 void NetFlow(TModelState& S, int p, int s);
 void NetFlow(TModelState& S, TPolygonStep& r, int p);
 
@@ -91,10 +93,13 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p);
 // The stored water of a semi-confined polygon is thus the table's profile
 // storage plus, while confined, the aquifer's store relative to its top.
 // MoveHeads(S, p) takes Gnet and Nq from the arrays; the time loop passes
-// them from the step record, with the layer of the profile that NetFlow found
-// the water table in.
+// them from the step record, with the layer of the profile that holds the
+// water table, which it moves on to the layer of the moved table.
 void MoveHeads(TModelState& S, int p);
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer);
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int& tableLayer);
+
+// The layer of internal polygon p's table profile that holds its water table.
+int TableLayer(const TModelState& S, int p);
 
 // Saturated thickness of the aquifer: the whole aquifer, or down from the
 // water table where that has fallen into it; never below 0.

@@ -41,7 +41,8 @@ struct TPolygonStep {
     double SoAe = 0, SoBe = 0, SoUe = 0;    // effective runoff
     double Dws = 0, fc = 0, RrT = 0, LrT = 0, Gd = 0;
     double SaltInTop = 0, SaltInAq = 0, Mu = 0, L = 0;
-    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's)
+    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's),
+                                            // kept from one step to the next by MoveHeads
     double Ci = 0, Cti = 0, Cqi = 0, Cd = 0, Cw = 0;
 
     // ---- What the season sums add every step, from RrA to Dw in the order of

@@ -233,7 +233,7 @@ private:
     bool Day(int y, int s);
     bool Step(int y, int s, int p);
     [[gnu::noinline]] void AdjustReuse(int y, int s, int p);
-    bool MoveWaterTable(int y, int s, int p, const TPolygonStep& r);
+    bool MoveWaterTable(int y, int s, int p, TPolygonStep& r);
     bool SeasonEnd(int y, int s);
     void WellWarning(int s, int p);
 
@@ -356,7 +356,7 @@ bool TTimeLoop::LevelSound(double level, double moved, const TLevelBounds& bound
     return std::fabs(moved) <= bounds.LargestStep && level >= bounds.Low && level <= bounds.High;
 }
 
-bool TTimeLoop::MoveWaterTable(int y, int s, int p, const TPolygonStep& r)
+bool TTimeLoop::MoveWaterTable(int y, int s, int p, TPolygonStep& r)
 {
     const double hw = st_.Hw[p], hq = st_.Hq[p];
     MoveHeads(st_, p, r.Gnet, r.Nq, r.TableLayer);
@@ -377,7 +377,7 @@ bool TTimeLoop::RunSeason(int y, int s)
 {
     ToDailyRates(st_, s);
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
-        LoadPolygonStep(st_, s, p);
+        LoadPolygonStep(st_, s, p).TableLayer = TableLayer(st_, p);
     ClearSeasonSums(st_);
     if (files_.Balance)
         files_.Balance->SeasonStart(st_, s);
