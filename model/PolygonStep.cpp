@@ -69,6 +69,8 @@ constexpr TWaterField HorizontalFlowTerms[] = {
 template <typename TArray, typename TOwner, std::size_t N>
 void Load(const TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], TPolygonStep& r)
 {
+    // Unrolled, each field's member pointers are constants of the code.
+#pragma GCC unroll 64
     for (const auto& f : fields) {
         if constexpr (std::is_same_v<TArray, TSeasonArray>)
             r.*f.Value = (owner.*f.Array)[s][p];
@@ -80,6 +82,7 @@ void Load(const TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fiel
 template <typename TArray, typename TOwner, std::size_t N>
 void Store(TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], const TPolygonStep& r)
 {
+#pragma GCC unroll 64
     for (const auto& f : fields) {
         if constexpr (std::is_same_v<TArray, TSeasonArray>)
             (owner.*f.Array)[s][p] = r.*f.Value;
