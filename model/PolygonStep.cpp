@@ -29,7 +29,7 @@ constexpr TSeasonField SeasonInputs[] = {
     {&S::A, &R::A}, {&S::B, &R::B}, {&S::Pp, &R::Pp}, {&S::SiU, &R::SiU}, {&S::SoA, &R::SoA},
     {&S::SoB, &R::SoB}, {&S::SoU, &R::SoU}, {&S::EpA0, &R::EpA0}, {&S::EpB0, &R::EpB0},
     {&S::EpU0, &R::EpU0}, {&S::FsA, &R::FsA}, {&S::FsB, &R::FsB}, {&S::FsU, &R::FsU}, {&S::Lc, &R::Lc},
-    {&S::Frd, &R::Frd}, {&S::Cic, &R::Cic}, {&S::It, &R::It}, {&S::Is, &R::Is}, {&S::Io, &R::Io},
+    {&S::Frd, &R::Frd}, {&S::Cic, &R::Cic}, {&S::It, &R::It},
     {&S::Gu, &R::Gu}, {&S::Gw, &R::Gw}, {&S::Fw, &R::Fw},
 };
 constexpr TPolyField PolygonConstants[] = {
