@@ -13,8 +13,9 @@
 namespace varnelux {
 
 struct TPolygonStep {
-    // ---- The season's quantities (It, IaA, IaB and Gw with the summed terms below)
+    // ---- The season's quantities (It and Gw with the summed terms below)
     double A = 0, B = 0;                    // area fractions
+    double IaA = 0, IaB = 0;                // field irrigation, 0 where the land type is absent
     double Pp = 0, SiU = 0;
     double SoA = 0, SoB = 0, SoU = 0;       // surface runoff as put in
     double EpA0 = 0, EpB0 = 0, EpU0 = 0;    // potential evapotranspiration
@@ -51,8 +52,7 @@ struct TPolygonStep {
     double LrA = 0, LrB = 0, LrU = 0;
     double EpA = 0, EpB = 0, EpU = 0;       // actual evapotranspiration
     double EpAe = 0, EpBe = 0, EpUe = 0;    // potential ET after the salinity reduction
-    double It = 0, IaA = 0, IaB = 0;        // season's quantities; IaA, IaB 0 where the
-                                            // land type is absent
+    double It = 0;                          // the season's irrigation
     double LcEff = 0, Qv = 0, Ga = 0, Gb = 0, Gw = 0;
     double Gqi = 0, Gqo = 0, Gti = 0, Gto = 0;
     double Gnet = 0, Nq = 0, Dw = 0;

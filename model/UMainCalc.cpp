@@ -106,8 +106,6 @@ SUMMED_INTO(EpAe, EpAe);
 SUMMED_INTO(EpBe, EpBe);
 SUMMED_INTO(EpUe, EpUe);
 SUMMED_INTO(It, It);
-SUMMED_INTO(IaA, IaA);
-SUMMED_INTO(IaB, IaB);
 SUMMED_INTO(LcEff, Lc);
 SUMMED_INTO(Qv, Qv);
 SUMMED_INTO(Ga, Ga);
@@ -121,8 +119,8 @@ SUMMED_INTO(Gnet, Gnet);
 SUMMED_INTO(Nq, Nq);
 SUMMED_INTO(Dw, Dw);
 #undef SUMMED_INTO
-// RrA … Dw: thirteen pairs and Dw on its own.
-constexpr std::size_t SummedTerms = 27;
+// RrA … Dw: twelve pairs and Dw on its own.
+constexpr std::size_t SummedTerms = 25;
 static_assert(offsetof(TPolygonStep, Dw) - offsetof(TPolygonStep, RrA) == (SummedTerms - 1) * sizeof(double)
                   && SummedTerms % 2 == 1,
               "the summed terms end with Dw, added after the pairs");
