@@ -159,9 +159,9 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
     const bool semiConfined = layers.SemiConfined;
     r.Mu = layers.Table.Mu[r.TableLayer];
 
-    const double sources = r.Qinf - r.Gw - r.Qout;
+    const double sources = r.Sources;
     if (semiConfined && Hw > Ztop) {
-        const double Dsc = r.Dr + r.Dx - r.Dtop;
+        const double Dsc = r.Dsc;
         const double L = r.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * r.Kvert / Dsc : 0.0;
         r.L = L;
         r.Nq = r.Gqi - r.Gqo - L + sources;

@@ -108,7 +108,19 @@ TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
     Load(state.Water, s, p, WaterSeasonTerms, r);
     Load(state.Water, s, p, WaterTerms, r);
     Load(state.Water, s, p, HorizontalFlowTerms, r);
+    SetSeasonConstants(r);
     return r;
+}
+
+void SetSeasonConstants(TPolygonStep& r)
+{
+    r.CapillaryRange = r.Dc - r.Dr / 2.0;
+    r.Sources = r.Qinf - r.Gw - r.Qout;
+    r.Dsc = r.Dr + r.Dx - r.Dtop;
+    r.WellIrrigation = r.Fw * r.Gw;
+    r.CanalWater = r.It - r.Gu - r.WellIrrigation;
+    r.Irrigation = r.CanalWater + r.WellIrrigation + r.Gu;
+    r.MixedIrrigation = r.Irrigation > 0.001 && (r.WellIrrigation > 0.0 || r.Gu > 0.0);
 }
 
 void StoreHorizontalFlows(TModelState& state, int p, const TPolygonStep& r)

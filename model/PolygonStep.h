@@ -32,6 +32,16 @@ struct TPolygonStep {
     double Ac = 0, Bc = 0, Uc = 0;          // permanent area fractions of the rotation key
     double PerArea = 0;                     // 1/Area (1/m²)
 
+    // ---- Worked out from the above when the record is loaded, for every step
+    // of the season ----------------------------------------------------------------
+    double CapillaryRange = 0;              // Dc − Dr/2 (m)
+    double Sources = 0;                     // Qinf − Gw − Qout (m/day)
+    double Dsc = 0;                         // semi-confining layer's thickness Dr + Dx − Dtop (m)
+    double WellIrrigation = 0;              // Fw·Gw (m/day)
+    double CanalWater = 0;                  // It − Gu − Fw·Gw (m/day)
+    double Irrigation = 0;                  // canal, well and re-used water together (m/day)
+    bool MixedIrrigation = false;           // canal water mixed with well or drain water
+
     // ---- The salt state the step advances (dS/m; Zs in m·dS/m) -----------------
     double CrA = 0, CrB = 0, CrU = 0, Cstar = 0;  // root zone by land class, rotated land
     double Cxa = 0, Cxb = 0, Cxf = 0, Cqf = 0;    // transition zone, aquifer
