@@ -1,6 +1,9 @@
 // Horizontal flows between polygons and the balance at the water table.
 #include "model/GroundwaterFlow.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace varnelux {
 
 namespace {
@@ -8,6 +11,37 @@ namespace {
 using TLayers = TWaterBalanceState::TFlowLayers;
 using TFlowSide = TWaterBalanceState::TFlowSide;
 using TFlowHead = TWaterBalanceState::TFlowHead;
+
+// The horizontal flows of a side through the transition zone and through the
+// aquifer side by side, as two lanes of one register: [0] the transition
+// zone, [1] the aquifer. A flow record and a link keep the two values of each
+// quantity next to each other (Hw, Haq; Dt, Dq; TopSalt, AquiferSalt;
+// TopConductance, AquiferConductance). Each lane is the same arithmetic, in
+// the same order, as on its own.
+using TLanes = double __attribute__((vector_size(16)));
+using TMask = long long __attribute__((vector_size(16)));
+
+TLanes LoadLanes(const double* first)
+{
+    TLanes lanes;
+    std::memcpy(&lanes, first, sizeof lanes);
+    return lanes;
+}
+
+#define LANE_PAIR(record, first, second)                                                  \
+    static_assert(offsetof(record, second) == offsetof(record, first) + sizeof(double),  \
+                  #first " and " #second " must lie side by side")
+LANE_PAIR(TFlowHead, Hw, Haq);
+LANE_PAIR(TFlowHead, Dt, Dq);
+LANE_PAIR(TFlowHead, TopSalt, AquiferSalt);
+LANE_PAIR(TWaterBalanceState::TFlowLink, TopConductance, AquiferConductance);
+#undef LANE_PAIR
+
+// The lanes where `mask` is set; +0 in the others.
+TLanes Masked(TLanes lanes, TMask mask)
+{
+    return reinterpret_cast<TLanes>(reinterpret_cast<TMask>(lanes) & mask);
+}
 
 // The flow records of internal polygon p's boundary sides. A boundary polygon
 // is phreatic and sends its aquifer water through both layers; its aquifer
@@ -66,49 +100,53 @@ void HorizontalFlows(TModelState& S, int p)
 void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
 {
     const TWaterBalanceState& W = S.Water;
-    double Gti = 0, Gto = 0, Gqi = 0, Gqo = 0, saltTop = 0, saltAq = 0;
-
-    const double perArea = r.PerArea;
-    const TFlowHead* heads = W.Heads.data();
-    const TFlowHead& own = heads[p];
-    const double Hw = own.Hw, Haq = own.Haq, Dq = own.Dq, Dt = own.Dt;
-    double* sideFlow = S.SideFlow[p].data();
+    const TFlowHead& own = W.Heads[p];
+    const TLanes level = LoadLanes(&own.Hw), thickness = LoadLanes(&own.Dt);
+    const TLanes perArea = {r.PerArea, r.PerArea};
+    TLanes in = {0.0, 0.0}, out = {0.0, 0.0}, saltIn = {0.0, 0.0};
+    const char* heads = reinterpret_cast<const char*>(W.Heads.data());
+    char* sideFlow = reinterpret_cast<char*>(S.SideFlow[p].data());
 
     const TWaterBalanceState::TFlowLink* link = W.Links.data() + W.FirstLink[p];
     const TWaterBalanceState::TFlowLink* const end = W.Links.data() + W.FirstLink[p + 1];
     for (; link != end; ++link) {
-        const TFlowHead& other = heads[link->Head];
-        const double HwN = other.Hw, HaqN = other.Haq;
-        const double Qq = (HaqN - Haq) * link->AquiferConductance * (Dq + other.Dq) / 2.0;
-        const double Qt = (HwN - Hw) * link->TopConductance * (Dt + other.Dt) / 2.0;
-        sideFlow[link->Side] += Qt + Qq;
+        const TFlowHead& other = *reinterpret_cast<const TFlowHead*>(heads + link->HeadAt);
+        const TLanes otherLevel = LoadLanes(&other.Hw);
+        // Qt and Qq; the halving by a power of two is exact, as /2 is.
+        const TLanes Q = (otherLevel - level) * LoadLanes(&link->TopConductance)
+                         * (thickness + LoadLanes(&other.Dt)) * 0.5;
+        *reinterpret_cast<double*>(sideFlow + link->SideAt) += Q[0] + Q[1];
 
-        if (HwN <= Hw) {
-            Gto -= Qt * perArea;
-        } else {
-            Gti += Qt * perArea;
-            saltTop += Qt * perArea * other.TopSalt;
-        }
-        if (HaqN <= Haq) {
-            Gqo -= Qq * perArea;
-        } else {
-            Gqi += Qq * perArea;
-            saltAq += Qq * perArea * other.AquiferSalt;
-        }
+        // Out of p where the neighbour's level is not above p's (a NaN counts
+        // as in). The lane that does not apply adds +0, which leaves a sum
+        // unchanged: the in-sums start at +0 and so never become −0.
+        const TMask outward = otherLevel <= level;
+        const TLanes flow = Q * perArea;
+        out -= Masked(flow, outward);
+        in += Masked(flow, ~outward);
+        saltIn += Masked(flow * LoadLanes(&other.TopSalt), ~outward);
     }
-    r.Gti = Gti;
-    r.Gto = Gto;
-    r.Gqi = Gqi;
-    r.Gqo = Gqo;
-    r.SaltInTop = saltTop;
-    r.SaltInAq = saltAq;
+    r.Gti = in[0];
+    r.Gqi = in[1];
+    r.Gto = out[0];
+    r.Gqo = out[1];
+    r.SaltInTop = saltIn[0];
+    r.SaltInAq = saltIn[1];
 }
 
 void NetFlow(TModelState& S, int p, int s)
 {
     UpdateFlowHeadsAround(S, p);
-    NetFlow(S, LoadPolygonStep(S, s, p), p);
+    TPolygonStep& r = LoadPolygonStep(S, s, p);
+    r.TableLayer = TableLayer(S, p);
+    NetFlow(S, r, p);
     StorePolygonStep(S, s, p);
+}
+
+int TableLayer(const TModelState& S, int p)
+{
+    const TLayers& layers = S.Water.Layers[p];
+    return StorageLayer(layers.Table, S.Hw[p] - layers.BL);
 }
 
 void NetFlow(TModelState& S, TPolygonStep& r, int p)
@@ -119,12 +157,11 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
     const double Hw = S.Hw[p];
     const double Ztop = layers.AquiferTop;
     const bool semiConfined = layers.SemiConfined;
-    r.TableLayer = StorageLayer(layers.Table, Hw - layers.BL);
     r.Mu = layers.Table.Mu[r.TableLayer];
 
-    const double sources = r.Qinf - r.Gw - r.Qout;
+    const double sources = r.Sources;
     if (semiConfined && Hw > Ztop) {
-        const double Dsc = r.Dr + r.Dx - r.Dtop;
+        const double Dsc = r.Dsc;
         const double L = r.Kvert > 0.0 && Dsc > 0.0 ? (S.Hq[p] - Hw) * r.Kvert / Dsc : 0.0;
         r.L = L;
         r.Nq = r.Gqi - r.Gqo - L + sources;
@@ -138,16 +175,16 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p)
 
 void MoveHeads(TModelState& S, int p)
 {
-    const TLayers& layers = S.Water.Layers[p];
-    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], StorageLayer(layers.Table, S.Hw[p] - layers.BL));
+    int tableLayer = TableLayer(S, p);
+    MoveHeads(S, p, S.Gnet[p], S.Water.Nq[p], tableLayer);
 }
 
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int& tableLayer)
 {
     const TLayers& layers = S.Water.Layers[p];
     double& Hw = S.Hw[p];
     if (!layers.SemiConfined) {
-        Hw = MoveLevelFrom(layers.Table, layers.BL, Hw, Gnet, tableLayer);
+        Hw = MoveLevelIn(layers.Table, layers.BL, Hw, Gnet, tableLayer);
         return;
     }
     double& Hq = S.Hq[p];
@@ -169,6 +206,7 @@ void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer)
     // just filled up to its top is confined again from a full state.
     if (phreatic)
         Hq = Hw <= Ztop ? Hw : Ztop;
+    tableLayer = TableLayer(S, p);
 }
 
 } // namespace varnelux

@@ -59,6 +59,11 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // neighbours.
 // Inline: the time loop updates a polygon's record after every step.
 [[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);
+// The levels and thicknesses of internal polygon p, as its heads now stand,
+// into `head`; and the same part of one record copied into another.
+[[gnu::always_inline]] inline void SetFlowLevels(TWaterBalanceState::TFlowHead& head, const TModelState& S, int p);
+[[gnu::always_inline]] inline void CopyFlowLevels(TWaterBalanceState::TFlowHead& to,
+                                                  const TWaterBalanceState::TFlowHead& from);
 [[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int q);
 // The same for internal polygon p from its step record r, within the step.
 [[gnu::always_inline]] inline void UpdateFlowSalinities(TModelState& S, int p, const TPolygonStep& r);
@@ -66,7 +71,9 @@ void UpdateFlowHeads(TModelState& S);
 void UpdateFlowHeadsAround(TModelState& S, int p);
 
 // NetFlow(S, p, s) works on the arrays of the model state (loading the step
-// record of p and storing it back); the time loop passes the record of p.
+// record of p and storing it back); the time loop passes the record of p,
+// whose TableLayer holds the layer of the water table (TableLayer, then
+// kept up to date by MoveHeads).
 void NetFlow(TModelState& S, int p, int s);
 void NetFlow(TModelState& S, TPolygonStep& r, int p);
 
@@ -86,10 +93,13 @@ void NetFlow(TModelState& S, TPolygonStep& r, int p);
 // The stored water of a semi-confined polygon is thus the table's profile
 // storage plus, while confined, the aquifer's store relative to its top.
 // MoveHeads(S, p) takes Gnet and Nq from the arrays; the time loop passes
-// them from the step record, with the layer of the profile that NetFlow found
-// the water table in.
+// them from the step record, with the layer of the profile that holds the
+// water table, which it moves on to the layer of the moved table.
 void MoveHeads(TModelState& S, int p);
-void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int tableLayer);
+void MoveHeads(TModelState& S, int p, double Gnet, double Nq, int& tableLayer);
+
+// The layer of internal polygon p's table profile that holds its water table.
+int TableLayer(const TModelState& S, int p);
 
 // Saturated thickness of the aquifer: the whole aquifer, or down from the
 // water table where that has fallen into it; never below 0.
@@ -115,21 +125,33 @@ inline double AquiferHead(const TWaterBalanceState::TFlowLayers& l, double Hw, d
     return l.SemiConfined && Hw > l.AquiferTop ? Hq : Hw;
 }
 
-inline void UpdateFlowLevels(TModelState& S, int q)
+inline void SetFlowLevels(TWaterBalanceState::TFlowHead& head, const TModelState& S, int p)
 {
-    TWaterBalanceState& W = S.Water;
-    TWaterBalanceState::TFlowHead& head = W.Heads[q];
-    const double Hw = S.Hw[q];
+    const TWaterBalanceState::TFlowLayers& layers = S.Water.Layers[p];
+    const double Hw = S.Hw[p];
     head.Hw = Hw;
-    if (q > S.NrOfIntPoly) {
-        // A boundary polygon is phreatic; its thicknesses depend on the side.
-        head.Haq = Hw;
-        return;
-    }
-    const TWaterBalanceState::TFlowLayers& layers = W.Layers[q];
-    head.Haq = AquiferHead(layers, Hw, S.Hq[q]);
+    head.Haq = AquiferHead(layers, Hw, S.Hq[p]);
     head.Dt = TopLayerThickness(layers, Hw);
     head.Dq = AquiferThickness(layers, Hw);
+}
+
+inline void CopyFlowLevels(TWaterBalanceState::TFlowHead& to, const TWaterBalanceState::TFlowHead& from)
+{
+    to.Hw = from.Hw;
+    to.Haq = from.Haq;
+    to.Dt = from.Dt;
+    to.Dq = from.Dq;
+}
+
+inline void UpdateFlowLevels(TModelState& S, int q)
+{
+    TWaterBalanceState::TFlowHead& head = S.Water.Heads[q];
+    if (q > S.NrOfIntPoly) {
+        // A boundary polygon is phreatic; its thicknesses depend on the side.
+        head.Hw = head.Haq = S.Hw[q];
+        return;
+    }
+    SetFlowLevels(head, S, q);
 }
 
 // The water an internal polygon sends through its transition zone comes from

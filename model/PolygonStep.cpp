@@ -29,7 +29,7 @@ constexpr TSeasonField SeasonInputs[] = {
     {&S::A, &R::A}, {&S::B, &R::B}, {&S::Pp, &R::Pp}, {&S::SiU, &R::SiU}, {&S::SoA, &R::SoA},
     {&S::SoB, &R::SoB}, {&S::SoU, &R::SoU}, {&S::EpA0, &R::EpA0}, {&S::EpB0, &R::EpB0},
     {&S::EpU0, &R::EpU0}, {&S::FsA, &R::FsA}, {&S::FsB, &R::FsB}, {&S::FsU, &R::FsU}, {&S::Lc, &R::Lc},
-    {&S::Frd, &R::Frd}, {&S::Cic, &R::Cic}, {&S::It, &R::It}, {&S::Is, &R::Is}, {&S::Io, &R::Io},
+    {&S::Frd, &R::Frd}, {&S::Cic, &R::Cic}, {&S::It, &R::It},
     {&S::Gu, &R::Gu}, {&S::Gw, &R::Gw}, {&S::Fw, &R::Fw},
 };
 constexpr TPolyField PolygonConstants[] = {
@@ -69,6 +69,8 @@ constexpr TWaterField HorizontalFlowTerms[] = {
 template <typename TArray, typename TOwner, std::size_t N>
 void Load(const TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], TPolygonStep& r)
 {
+    // Unrolled, each field's member pointers are constants of the code.
+#pragma GCC unroll 64
     for (const auto& f : fields) {
         if constexpr (std::is_same_v<TArray, TSeasonArray>)
             r.*f.Value = (owner.*f.Array)[s][p];
@@ -80,6 +82,7 @@ void Load(const TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fiel
 template <typename TArray, typename TOwner, std::size_t N>
 void Store(TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N], const TPolygonStep& r)
 {
+#pragma GCC unroll 64
     for (const auto& f : fields) {
         if constexpr (std::is_same_v<TArray, TSeasonArray>)
             (owner.*f.Array)[s][p] = r.*f.Value;
@@ -105,7 +108,19 @@ TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
     Load(state.Water, s, p, WaterSeasonTerms, r);
     Load(state.Water, s, p, WaterTerms, r);
     Load(state.Water, s, p, HorizontalFlowTerms, r);
+    SetSeasonConstants(r);
     return r;
+}
+
+void SetSeasonConstants(TPolygonStep& r)
+{
+    r.CapillaryRange = r.Dc - r.Dr / 2.0;
+    r.Sources = r.Qinf - r.Gw - r.Qout;
+    r.Dsc = r.Dr + r.Dx - r.Dtop;
+    r.WellIrrigation = r.Fw * r.Gw;
+    r.CanalWater = r.It - r.Gu - r.WellIrrigation;
+    r.Irrigation = r.CanalWater + r.WellIrrigation + r.Gu;
+    r.MixedIrrigation = r.Irrigation > 0.001 && (r.WellIrrigation > 0.0 || r.Gu > 0.0);
 }
 
 void StoreHorizontalFlows(TModelState& state, int p, const TPolygonStep& r)

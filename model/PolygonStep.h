@@ -13,8 +13,9 @@
 namespace varnelux {
 
 struct TPolygonStep {
-    // ---- The season's quantities (Is, It, Io, Gw, IaA and IaB with the summed terms below)
+    // ---- The season's quantities (It and Gw with the summed terms below)
     double A = 0, B = 0;                    // area fractions
+    double IaA = 0, IaB = 0;                // field irrigation, 0 where the land type is absent
     double Pp = 0, SiU = 0;
     double SoA = 0, SoB = 0, SoU = 0;       // surface runoff as put in
     double EpA0 = 0, EpB0 = 0, EpU0 = 0;    // potential evapotranspiration
@@ -31,6 +32,16 @@ struct TPolygonStep {
     double Ac = 0, Bc = 0, Uc = 0;          // permanent area fractions of the rotation key
     double PerArea = 0;                     // 1/Area (1/m²)
 
+    // ---- Worked out from the above when the record is loaded, for every step
+    // of the season ----------------------------------------------------------------
+    double CapillaryRange = 0;              // Dc − Dr/2 (m)
+    double Sources = 0;                     // Qinf − Gw − Qout (m/day)
+    double Dsc = 0;                         // semi-confining layer's thickness Dr + Dx − Dtop (m)
+    double WellIrrigation = 0;              // Fw·Gw (m/day)
+    double CanalWater = 0;                  // It − Gu − Fw·Gw (m/day)
+    double Irrigation = 0;                  // canal, well and re-used water together (m/day)
+    bool MixedIrrigation = false;           // canal water mixed with well or drain water
+
     // ---- The salt state the step advances (dS/m; Zs in m·dS/m) -----------------
     double CrA = 0, CrB = 0, CrU = 0, Cstar = 0;  // root zone by land class, rotated land
     double Cxa = 0, Cxb = 0, Cxf = 0, Cqf = 0;    // transition zone, aquifer
@@ -41,7 +52,8 @@ struct TPolygonStep {
     double SoAe = 0, SoBe = 0, SoUe = 0;    // effective runoff
     double Dws = 0, fc = 0, RrT = 0, LrT = 0, Gd = 0;
     double SaltInTop = 0, SaltInAq = 0, Mu = 0, L = 0;
-    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's)
+    int TableLayer = 0;                     // layer of the profile holding the water table (Mu's),
+                                            // kept from one step to the next by MoveHeads
     double Ci = 0, Cti = 0, Cqi = 0, Cd = 0, Cw = 0;
 
     // ---- What the season sums add every step, from RrA to Dw in the order of
@@ -50,8 +62,7 @@ struct TPolygonStep {
     double LrA = 0, LrB = 0, LrU = 0;
     double EpA = 0, EpB = 0, EpU = 0;       // actual evapotranspiration
     double EpAe = 0, EpBe = 0, EpUe = 0;    // potential ET after the salinity reduction
-    double Is = 0, It = 0, IaA = 0, IaB = 0, Io = 0; // season's quantities; IaA, IaB 0 where
-                                                     // the land type is absent
+    double It = 0;                          // the season's irrigation
     double LcEff = 0, Qv = 0, Ga = 0, Gb = 0, Gw = 0;
     double Gqi = 0, Gqo = 0, Gti = 0, Gto = 0;
     double Gnet = 0, Nq = 0, Dw = 0;

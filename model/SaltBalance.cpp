@@ -113,12 +113,9 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     // Well water, and the irrigation water: canal water mixed with the
     // re-used drain water and the well water used for irrigation.
     const double cw = gw > 0.0 ? flq * cqf : 0.0;
-    const double wellIrr = r.Fw * gw;
-    const double canal = r.It - gu - wellIrr;
-    const double irrigation = canal + wellIrr + gu;
     double ci = r.Cic;
-    if (irrigation > 0.001 && (wellIrr > 0.0 || gu > 0.0))
-        ci = (canal * ci + wellIrr * cw + gu * drainWater(cxa, cxb)) / irrigation;
+    if (r.MixedIrrigation)
+        ci = (r.CanalWater * ci + r.WellIrrigation * cw + gu * drainWater(cxa, cxb)) / r.Irrigation;
 
     const double c0A = r.CrA, c0B = r.CrB, c0U = r.CrU;
     TSaltStep st{m, r, p, A, B, U, ci, drained ? cxa : r.Cxf,

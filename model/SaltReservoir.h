@@ -1,7 +1,9 @@
 // One well-mixed salt reservoir over one daily step.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace varnelux {
 
@@ -19,10 +21,17 @@ struct TReservoirStep {
     double Mean;
 };
 
+// x == 0.0 (either zero, and not a NaN) from the bits: a floating-point
+// comparison for equality takes five instructions where this takes two.
+[[gnu::always_inline]] inline bool IsZero(double x)
+{
+    return (std::bit_cast<std::uint64_t>(x) << 1) == 0;
+}
+
 [[gnu::always_inline]] inline TReservoirStep UpdateReservoir(double c0, double dS, double perWater, bool zeroGuard)
 {
     double c = c0 + dS * perWater;
-    if (zeroGuard && (c == 0.0 || c0 == 0.0))
+    if (zeroGuard && (IsZero(c) || IsZero(c0)))
         return {c, 0.0};
     if (dS >= 0.0)
         return {c, (c0 + c) / 2.0};

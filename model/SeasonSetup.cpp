@@ -46,9 +46,8 @@ TRootZone RootZone(double W, double Epe, double Fs, double fc)
 
 // Capillary factor: 1 with the water table at half the root zone or higher, 0
 // at the critical depth Dc or deeper, linear between.
-double CapillaryFactor(double Dc, double Dr, double Dw)
+double CapillaryFactor(double Dc, double range, double Dw)
 {
-    const double range = Dc - Dr / 2.0;
     if (range <= 0.0) return 0.0;
     return std::clamp((Dc - Dw) / range, 0.0, 1.0);
 }
@@ -101,7 +100,7 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
     if (Dw < 0.0) Dw += (U * SoUe + B * SoBe + A * SoAe) / 1000.0;
     r.Dw = Dw;
 
-    const double fc = CapillaryFactor(r.Dc, r.Dr, Dw);
+    const double fc = CapillaryFactor(r.Dc, r.CapillaryRange, Dw);
     r.fc = fc;
 
     // A land type below 0.001 of the polygon takes no part: no

@@ -14,7 +14,7 @@ struct TSeasonSums {
     double LrA = 0, LrB = 0, LrU = 0;        // percolation
     double EaA = 0, EaB = 0, EaU = 0;        // actual evapotranspiration
     double EpAe = 0, EpBe = 0, EpUe = 0;     // potential ET after the salinity reduction
-    double Is = 0, It = 0, IaA = 0, IaB = 0, Io = 0;
+    double It = 0;                           // irrigation
     double Lc = 0;                           // canal percolation reaching the ground water
     double Qv = 0;                           // recharge from above
     double Ga = 0, Gb = 0;                   // drain discharge from above / below drain level

@@ -41,15 +41,24 @@ double MoveLevelAcross(const TStorageProfile& profile, double base, double level
 // with that layer's storage until the water is used, so that the stored
 // water changes by exactly `water`. Within one layer the result is
 // level + water/Mu of that layer, as a single division gives it.
-// MoveLevelFrom does the same for a level known to lie in layer k.
-inline double MoveLevelFrom(const TStorageProfile& profile, double base, double level, double water, int k)
+// MoveLevelFrom does the same for a level known to lie in layer k;
+// MoveLevelIn also leaves in k the layer that holds the moved level.
+inline double MoveLevelIn(const TStorageProfile& profile, double base, double level, double water, int& k)
 {
-    // Nearly every day the level stays in its layer.
+    // Nearly every day the level stays in its layer, which is then the layer
+    // StorageLayer gives, the tops rising from layer to layer.
     const double moved = level + water / profile.Mu[k];
     const double h = moved - base;
     if ((k == 0 || h >= profile.Top[k - 1]) && (k == profile.Layers - 1 || h < profile.Top[k]))
         return moved;
-    return MoveLevelAcross(profile, base, level, water);
+    const double across = MoveLevelAcross(profile, base, level, water);
+    k = StorageLayer(profile, across - base);
+    return across;
+}
+
+inline double MoveLevelFrom(const TStorageProfile& profile, double base, double level, double water, int k)
+{
+    return MoveLevelIn(profile, base, level, water, k);
 }
 
 inline double MoveLevel(const TStorageProfile& profile, double base, double level, double water)

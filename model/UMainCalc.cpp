@@ -105,11 +105,7 @@ SUMMED_INTO(EpU, EaU);
 SUMMED_INTO(EpAe, EpAe);
 SUMMED_INTO(EpBe, EpBe);
 SUMMED_INTO(EpUe, EpUe);
-SUMMED_INTO(Is, Is);
 SUMMED_INTO(It, It);
-SUMMED_INTO(IaA, IaA);
-SUMMED_INTO(IaB, IaB);
-SUMMED_INTO(Io, Io);
 SUMMED_INTO(LcEff, Lc);
 SUMMED_INTO(Qv, Qv);
 SUMMED_INTO(Ga, Ga);
@@ -123,8 +119,8 @@ SUMMED_INTO(Gnet, Gnet);
 SUMMED_INTO(Nq, Nq);
 SUMMED_INTO(Dw, Dw);
 #undef SUMMED_INTO
-// RrA … Dw: fourteen pairs and Dw on its own.
-constexpr std::size_t SummedTerms = 29;
+// RrA … Dw: twelve pairs and Dw on its own.
+constexpr std::size_t SummedTerms = 25;
 static_assert(offsetof(TPolygonStep, Dw) - offsetof(TPolygonStep, RrA) == (SummedTerms - 1) * sizeof(double)
                   && SummedTerms % 2 == 1,
               "the summed terms end with Dw, added after the pairs");
@@ -230,9 +226,10 @@ public:
 private:
     void ReportProgress(int y);
     bool RunSeason(int y, int s);
-    void Step(int y, int s, int p);
+    bool Day(int y, int s);
+    bool Step(int y, int s, int p);
     [[gnu::noinline]] void AdjustReuse(int y, int s, int p);
-    bool MoveWaterTables(int y, int s);
+    bool MoveWaterTable(int y, int s, int p, TPolygonStep& r);
     bool SeasonEnd(int y, int s);
     void WellWarning(int s, int p);
 
@@ -249,6 +246,9 @@ private:
     TResultFiles& files_;
     TRunErrors errors_;
     std::vector<TLevelBounds> bounds_;
+    // The levels each polygon's step moved its heads to, which its
+    // neighbours' flow records get when the day is over.
+    std::vector<TWaterBalanceState::TFlowHead> moved_;
     bool stop_ = false;
     bool firstProgressShown_ = false;
     bool secondProgressShown_ = false;
@@ -298,10 +298,26 @@ void TTimeLoop::AdjustReuse(int y, int s, int p)
     data_.FrontEnd.Comment("   The drainage re-use (DRR) is adjusted.");
 }
 
-// One polygon in one daily step, with the heads of the previous step. Every
-// stage is inlined here, so that the step record stays in registers from one
-// stage to the next instead of being stored and loaded again around calls.
-[[gnu::flatten]] void TTimeLoop::Step(int y, int s, int p)
+// One daily step of every internal polygon, with the heads of the previous
+// day. Each polygon's heads move as soon as its own step is done, but its
+// neighbours see the move only when the day is over, when the flow records
+// get the moved levels. Every stage is inlined here, so that the step record
+// stays in registers from one stage to the next instead of being stored and
+// loaded again around calls.
+[[gnu::flatten]] bool TTimeLoop::Day(int y, int s)
+{
+    bool stable = true;
+    const int polygons = st_.NrOfIntPoly;
+    for (int p = 1; p <= polygons; ++p)
+        stable &= Step(y, s, p);
+    TWaterBalanceState::TFlowHead* heads = st_.Water.Heads.data();
+    for (int p = 1; p <= polygons; ++p)
+        CopyFlowLevels(heads[p], moved_[p]);
+    return stable;
+}
+
+// One polygon in one daily step; whether its moved levels are sound.
+bool TTimeLoop::Step(int y, int s, int p)
 {
     TPolygonStep& r = st_.Steps[p];
     SeasonSetup(st_, r, p);
@@ -311,6 +327,7 @@ void TTimeLoop::AdjustReuse(int y, int s, int p)
     SaltBalance(st_, r, p);
     UpdateFlowSalinities(st_, p, r);
     AddStepToSums(st_, r, p);
+    return MoveWaterTable(y, s, p, r);
 }
 
 // All water tables move together, each by its polygon's net inflow over the
@@ -335,31 +352,28 @@ bool TTimeLoop::LevelSound(double level, double moved, const TLevelBounds& bound
     return std::fabs(moved) <= bounds.LargestStep && level >= bounds.Low && level <= bounds.High;
 }
 
-bool TTimeLoop::MoveWaterTables(int y, int s)
+bool TTimeLoop::MoveWaterTable(int y, int s, int p, TPolygonStep& r)
 {
-    bool stable = true;
-    for (int p = 1; p <= st_.NrOfIntPoly; ++p) {
-        const TPolygonStep& r = st_.Steps[p];
-        const double hw = st_.Hw[p], hq = st_.Hq[p];
-        MoveHeads(st_, p, r.Gnet, r.Nq, r.TableLayer);
-        UpdateFlowLevels(st_, p);
-        const double newHw = st_.Hw[p];
-        if (!LevelSound(newHw, newHw - hw, bounds_[p])) {
-            errors_.Unstable(y, s, p, newHw, newHw - hw, "water table");
-            stable = false;
-        } else if (st_.AquiferType[p] == 1 && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
-            errors_.Unstable(y, s, p, st_.Hq[p], st_.Hq[p] - hq, "head");
-            stable = false;
-        }
+    const double hw = st_.Hw[p], hq = st_.Hq[p];
+    MoveHeads(st_, p, r.Gnet, r.Nq, r.TableLayer);
+    SetFlowLevels(moved_[p], st_, p);
+    const double newHw = st_.Hw[p];
+    if (!LevelSound(newHw, newHw - hw, bounds_[p])) {
+        errors_.Unstable(y, s, p, newHw, newHw - hw, "water table");
+        return false;
     }
-    return stable;
+    if (st_.AquiferType[p] == 1 && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
+        errors_.Unstable(y, s, p, st_.Hq[p], st_.Hq[p] - hq, "head");
+        return false;
+    }
+    return true;
 }
 
 bool TTimeLoop::RunSeason(int y, int s)
 {
     ToDailyRates(st_, s);
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
-        LoadPolygonStep(st_, s, p);
+        LoadPolygonStep(st_, s, p).TableLayer = TableLayer(st_, p);
     ClearSeasonSums(st_);
     if (files_.Balance)
         files_.Balance->SeasonStart(st_, s);
@@ -370,11 +384,8 @@ bool TTimeLoop::RunSeason(int y, int s)
     UpdateFlowHeads(st_);
     const int steps = StepsInSeason(st_, s);
     bool stable = true;
-    for (int t = 1; t <= steps && stable; ++t) {
-        for (int p = 1; p <= st_.NrOfIntPoly; ++p)
-            Step(y, s, p);
-        stable = MoveWaterTables(y, s);
-    }
+    for (int t = 1; t <= steps && stable; ++t)
+        stable = Day(y, s);
     // The arrays get what the last step left, for the season's results or
     // for whatever looks at a run that stopped.
     for (int p = 1; p <= st_.NrOfIntPoly; ++p)
@@ -459,6 +470,7 @@ TErrorListCheck TTimeLoop::Run()
     StartRootZoneMix(st_);
     PrepareSaltBalance(st_);
     SetLevelBounds();
+    moved_.assign(static_cast<size_t>(st_.NrOfIntPoly) + 1, {});
     PrepareFarmersResponses(st_);
 
     const int first = st_.AnnualMode ? data_.CurrentYear : 1;

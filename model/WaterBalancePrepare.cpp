@@ -98,7 +98,9 @@ void PrepareWaterBalance(TModelState& S)
                 side.AquiferConductance = SharedConductance(side.AquiferConductance, S.Kaq[n][back]);
             }
             if (n != 0)
-                W.Links.push_back({k, side.Head, side.TopConductance, side.AquiferConductance});
+                W.Links.push_back({static_cast<int>(k * sizeof(double)),
+                                   static_cast<int>(side.Head * sizeof(TWaterBalanceState::TFlowHead)),
+                                   side.TopConductance, side.AquiferConductance});
         }
     }
     W.FirstLink[internal] = static_cast<int>(W.Links.size());

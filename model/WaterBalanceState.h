@@ -89,10 +89,12 @@ struct TWaterBalanceState {
 
     // The sides that have a neighbour, of every internal polygon in turn and
     // in side order (those of p from FirstLink[p] up to FirstLink[p + 1]):
-    // the daily flows run through these without looking at empty sides.
+    // the daily flows run through these without looking at empty sides. The
+    // side and the record are kept as byte offsets into SideFlow[p] and Heads,
+    // which the daily loop adds to the arrays' starts as they stand.
     struct TFlowLink {
-        int Side = 0;                       // k
-        int Head = 0;                       // the neighbour's flow record in Heads
+        int SideAt = 0;                     // k · sizeof(double)
+        int HeadAt = 0;                     // the neighbour's flow record in Heads, · sizeof(TFlowHead)
         double TopConductance = 0, AquiferConductance = 0;
     };
     std::vector<TFlowLink> Links;

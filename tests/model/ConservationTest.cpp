@@ -2,6 +2,7 @@
 // at the edges of the model's rules: an aquifer pumped until its water table
 // falls into it, drain water re-used beyond what the drains give, and the
 // rotated land's salinity in the year-0 records.
+#include "model/BalanceReport.h"
 #include "model/UMainCalc.h"
 #include "tests/model/ModelRun.h"
 #include "tests/model/OutputParse.h"
@@ -98,6 +99,10 @@ TEST(Conservation, DrainWaterReusedBeyondTheDrainDischargeIsNotApplied)
         st.Frd[1][5] = 0;
         st.Gu[1][5] = 0.4;
     });
+    // The balance report's sums keep the water each step applied.
+    TBalanceReport report;
+    report.Open(run.Data.SaveFileName, false);
+    run.Files.Balance = &report;
     run.Initial();
     const TModelState& st = run.State;
     const double canal = st.It[1][5] - st.Gu[1][5];
@@ -114,7 +119,8 @@ TEST(Conservation, DrainWaterReusedBeyondTheDrainDischargeIsNotApplied)
     EXPECT_NEAR(st.It[1][5] - gu, canal, 1e-12);
     // Every step applied at most the drain water of that step.
     const TSeasonSums& sum = st.Sums[5];
-    const double applied = a * sum.IaA + b * sum.IaB;
+    const double applied = st.BalanceSums[5].Irrigation;
+    EXPECT_GT(applied, 0.0);
     EXPECT_LE(applied, st.Is[1][5] + sum.Ga + sum.Gb + wells + 1e-12);
 }
 
