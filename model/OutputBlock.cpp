@@ -191,8 +191,8 @@ char* PutInPlace(char* place, std::string_view text, char* end)
 // The values of a polygon's block that its season's inputs give, the same
 // year after year unless the farmers' responses change them: their texts are
 // kept per polygon and season and made again only for a value that differs.
-constexpr int RepeatedPlaces[TKeptBlockTexts::Count] = {At("It"), At("Is"), At("IaA"), At("IaB"),
-                                                    At("Io"), At("A"),  At("B"),   At("U")};
+constexpr int RepeatedPlaces[TKeptBlockTexts::Count] = {
+    At("It"), At("Is"), At("IaA"), At("IaB"), At("Io"), At("A"), At("B"), At("U")};
 constexpr std::uint64_t RepeatedMask = [] {
     std::uint64_t mask = 0;
     for (int place : RepeatedPlaces)
@@ -200,6 +200,8 @@ constexpr std::uint64_t RepeatedMask = [] {
     return mask;
 }();
 
+// The kept texts of polygon p's blocks in season s, made on first use and
+// again for another separator.
 TKeptBlockTexts& KeptTexts(TResultFiles& files, int s, int p)
 {
     auto& seasons = files.BlockTexts;
