@@ -63,8 +63,7 @@ void AquiferSalt(TSaltStep& st)
     // Lateral inflow and the inflow through the base bring their own salt;
     // lateral outflow and the outflow through cracks take the aquifer's, the
     // wells the aquifer's as the leaching efficiency lets it go.
-    const double lateral = r.SaltInAq + r.Qinf * r.Cinf
-                           - (r.Gw * r.Flq + r.Gqo + r.Qout) * c0;
+    const double lateral = r.SaltInAq + r.ExternalSalt - (r.WellLeaching + r.Gqo + r.Qout) * c0;
     double dS = st.NetOut * r.Flx * st.Cv + lateral - st.NetIn * r.Flq * c0;
     if (r.Dw > r.AquiferDepth) // water table in the aquifer
         dS = r.LrT * r.Flx * st.Cv + lateral + r.LcEff * st.Ci - r.RrT * r.Flq * c0;

@@ -123,6 +123,8 @@ void SetSeasonConstants(TPolygonStep& r)
     r.AquiferDepth = r.Dr + r.Dx;
     r.CapillaryRange = r.Dc - r.Dr / 2.0;
     r.Sources = r.Qinf - r.Gw - r.Qout;
+    r.ExternalSalt = r.Qinf * r.Cinf;
+    r.WellLeaching = r.Gw * r.Flq;
     r.Dsc = r.AquiferDepth - r.Dtop;
     r.WellIrrigation = r.Fw * r.Gw;
     r.CanalWater = r.It - r.Gu - r.WellIrrigation;

@@ -40,6 +40,8 @@ struct TPolygonStep {
     double AquiferDepth = 0;                // Dr + Dx, the aquifer top below the surface (m)
     double CapillaryRange = 0;              // Dc − Dr/2 (m)
     double Sources = 0;                     // Qinf − Gw − Qout (m/day)
+    double ExternalSalt = 0;                // Qinf·Cinf (m/day × dS/m)
+    double WellLeaching = 0;                // Gw·Flq (m/day)
     double Dsc = 0;                         // semi-confining layer's thickness Dr + Dx − Dtop (m)
     double WellIrrigation = 0;              // Fw·Gw (m/day)
     double CanalWater = 0;                  // It − Gu − Fw·Gw (m/day)
