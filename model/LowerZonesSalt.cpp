@@ -17,7 +17,7 @@ void TransitionZoneSalt(TSaltStep& st)
     const int p = st.p;
     const double c0 = r.Cxf, flx = r.Flx, flq = r.Flq, cq = r.Cqf;
     double dS = r.LcEff * st.Ci + st.SLr + st.NetIn * flq * cq - (r.RrT + st.NetOut) * flx * c0;
-    if (r.Dw >= r.Dr + r.Dx) // water table below the transition zone
+    if (r.Dw >= r.AquiferDepth) // water table below the transition zone
         dS = st.SLr - r.LrT * flx * c0 - (flx * c0 - flq * cq) * r.RrT;
     const auto x = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Transition, true);
     r.Cxf = x.C;
@@ -46,7 +46,7 @@ void DrainedZoneSalt(TSaltStep& st)
     st.MeanCxa = a.Mean;
 
     double dSb = w2 * flx * a.Mean + r.LcEff * st.Ci + st.NetIn * r.Flq * r.Cqf - w4 * flx * c0b;
-    if (r.Dw >= r.Dr + r.Dx) // water table below the transition zone
+    if (r.Dw >= r.AquiferDepth) // water table below the transition zone
         dSb = r.LrT * flx * (a.Mean - c0b) + (r.Flq * r.Cqf - flx * c0b) * r.RrT;
     const auto b = UpdateReservoir(c0b, dSb, m.Salt.Reservoirs[p].BelowDrains, true);
     r.Cxb = b.C;
@@ -63,10 +63,9 @@ void AquiferSalt(TSaltStep& st)
     // Lateral inflow and the inflow through the base bring their own salt;
     // lateral outflow and the outflow through cracks take the aquifer's, the
     // wells the aquifer's as the leaching efficiency lets it go.
-    const double lateral = r.SaltInAq + r.Qinf * r.Cinf
-                           - (r.Gw * r.Flq + r.Gqo + r.Qout) * c0;
+    const double lateral = r.SaltInAq + r.ExternalSalt - (r.WellLeaching + r.Gqo + r.Qout) * c0;
     double dS = st.NetOut * r.Flx * st.Cv + lateral - st.NetIn * r.Flq * c0;
-    if (r.Dw > r.Dr + r.Dx) // water table in the aquifer
+    if (r.Dw > r.AquiferDepth) // water table in the aquifer
         dS = r.LrT * r.Flx * st.Cv + lateral + r.LcEff * st.Ci - r.RrT * r.Flq * c0;
     r.Cqf = UpdateReservoir(c0, dS, m.Salt.Reservoirs[p].Aquifer, false).C;
 }

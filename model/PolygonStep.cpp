@@ -1,6 +1,7 @@
 // Loading a polygon's step record from the model's arrays and storing its
 // salt state and terms back: one table per kind of array, read in one
 // direction by the load and in the other by the store.
+#include "model/MinMax.h"
 #include "model/ModelState.h"
 
 #include <cstddef>
@@ -114,9 +115,17 @@ TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
 
 void SetSeasonConstants(TPolygonStep& r)
 {
+    r.UShare = 1.0 - r.A - r.B;
+    r.RotatedA = r.A - r.Ac;
+    r.RotatedB = r.B - r.Bc;
+    r.RotatedU = r.UShare - r.Uc;
+    r.CanalSeepage = r.UShare > 0.999 ? 0.0 : Larger(0.0, r.Lc);
+    r.AquiferDepth = r.Dr + r.Dx;
     r.CapillaryRange = r.Dc - r.Dr / 2.0;
     r.Sources = r.Qinf - r.Gw - r.Qout;
-    r.Dsc = r.Dr + r.Dx - r.Dtop;
+    r.ExternalSalt = r.Qinf * r.Cinf;
+    r.WellLeaching = r.Gw * r.Flq;
+    r.Dsc = r.AquiferDepth - r.Dtop;
     r.WellIrrigation = r.Fw * r.Gw;
     r.CanalWater = r.It - r.Gu - r.WellIrrigation;
     r.Irrigation = r.CanalWater + r.WellIrrigation + r.Gu;

@@ -34,8 +34,14 @@ struct TPolygonStep {
 
     // ---- Worked out from the above when the record is loaded, for every step
     // of the season ----------------------------------------------------------------
+    double UShare = 0;                      // 1 − A − B
+    double RotatedA = 0, RotatedB = 0, RotatedU = 0; // A − Ac, B − Bc, U − Uc
+    double CanalSeepage = 0;                // Lc (at least 0), none where nothing is irrigated
+    double AquiferDepth = 0;                // Dr + Dx, the aquifer top below the surface (m)
     double CapillaryRange = 0;              // Dc − Dr/2 (m)
     double Sources = 0;                     // Qinf − Gw − Qout (m/day)
+    double ExternalSalt = 0;                // Qinf·Cinf (m/day × dS/m)
+    double WellLeaching = 0;                // Gw·Flq (m/day)
     double Dsc = 0;                         // semi-confining layer's thickness Dr + Dx − Dtop (m)
     double WellIrrigation = 0;              // Fw·Gw (m/day)
     double CanalWater = 0;                  // It − Gu − Fw·Gw (m/day)

@@ -175,7 +175,7 @@ void FullRotation(TSaltStep& st)
 void RootZoneSalt(TSaltStep& st)
 {
     TPolygonStep& r = st.r;
-    const double dA = st.A - r.Ac, dB = st.B - r.Bc, dU = st.U - r.Uc;
+    const double dA = r.RotatedA, dB = r.RotatedB, dU = r.RotatedU;
     TRotatedShares shares;
     switch (r.Kr) {
     case 0:

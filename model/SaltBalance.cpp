@@ -99,7 +99,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     const bool drainsRun = drained && gd > 1e-7;
     auto drainWater = [&](double ca, double cb) { return drainsRun ? (ga * ca + gb * cb) * flx / gd : 0.0; };
 
-    const double A = r.A, B = r.B, U = 1.0 - A - B;
+    const double A = r.A, B = r.B, U = r.UShare;
     const double gw = r.Gw, gu = r.Gu;
 
     // Salinity of the ground water flowing in: lateral inflow, and the

@@ -82,7 +82,7 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
 
     const double A = r.A;
     const double B = r.B;
-    const double U = 1.0 - A - B;
+    const double U = r.UShare;
     r.U = U;
     const double Pp = r.Pp;
     const double IaA = r.IaA;
@@ -118,8 +118,7 @@ void WaterBalance(const TModelState& S, TPolygonStep& r, int p, double periodDay
     // Canal percolation reaching the ground water: none where nothing is
     // irrigated, half while the water table is in the root zone, none while
     // water stands on the surface.
-    double LcEff = Larger(0.0, r.Lc);
-    if (U > 0.999) LcEff = 0.0;
+    double LcEff = r.CanalSeepage;
     if (Dw < r.Dr) LcEff /= 2.0;
     if (Dw < 0.0) LcEff = 0.0;
     r.LcEff = LcEff;
