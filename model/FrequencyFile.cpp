@@ -60,21 +60,52 @@ struct TSalinityType {
     double salinity;
 };
 
-// A line: the type and node, then the four salinities. Put together in
-// place, as it is written for every polygon and season.
-void WriteType(TRecordText& text, const TModelState& state, int p, TSalinityType type)
+// The land classes of polygon p that its rotation key keeps apart, with
+// their salinities; returns their number.
+int SalinityTypes(const TModelState& state, int p, TSalinityType (&types)[3])
 {
-    const auto values = FrequencyValues(state.Area[p], type.salinity);
-    constexpr size_t LineRoom = 256; // name, node (at most 20 characters), four numbers
-    char* at = text.Free(LineRoom);
-    char name[] = "  \"    in NODE\"";
-    std::memcpy(name + 3, type.label.data(), 3); // every type's label has three characters
-    std::memcpy(at, name, sizeof name - 1);
-    at = WriteInt(at + sizeof name - 1, state.Node[p], 4);
-    std::memcpy(at, "  ", 2);
-    at = WriteResultNumber(at + 2, values[0], 8, text.Separator());
-    at = WriteResultNumbers(at, values.data() + 1, 3, 10, text.Separator());
-    *at++ = '\n';
+    const double crA = state.CrA[p], crB = state.CrB[p], crU = state.CrU[p];
+    switch (state.Kr[p]) {
+    case 0:
+        types[0] = {"CrA", crA}, types[1] = {"CrB", crB}, types[2] = {"CrU", crU};
+        return 3;
+    case 1:
+        types[0] = {"C1*", crA}, types[1] = {"CrU", crU};
+        return 2;
+    case 2:
+        types[0] = {"C2*", crB}, types[1] = {"CrA", crA};
+        return 2;
+    case 3:
+        types[0] = {"C3*", crA}, types[1] = {"CrB", crB};
+        return 2;
+    case 4:
+        types[0] = {"Cr4", crA};
+        return 1;
+    default: // 5, 6, 7, 10: the rotated land has no distribution of its own
+        return 0;
+    }
+}
+
+// The lines of the types, each the type and node, then the four
+// salinities. Put together in place, as they are written for every polygon
+// and season; the node's text is made once for all of them.
+void WriteTypes(TRecordText& text, const TModelState& state, int p, const TSalinityType* types, int count)
+{
+    char node[32]; // at most 20 characters, copied as 24
+    const auto nodeSize = static_cast<size_t>(WriteInt(node, state.Node[p], 4) - node);
+    std::memcpy(node + nodeSize, "  ", 2);
+    constexpr size_t LineRoom = 256; // name, node, four numbers
+    char* at = text.Free(LineRoom * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto values = FrequencyValues(state.Area[p], types[i].salinity);
+        char name[] = "  \"    in NODE\"";
+        std::memcpy(name + 3, types[i].label.data(), 3); // every type's label has three characters
+        std::memcpy(at, name, sizeof name - 1);
+        std::memcpy(at + sizeof name - 1, node, 24);
+        at = WriteResultNumber(at + sizeof name - 1 + nodeSize + 2, values[0], 8, text.Separator());
+        at = WriteResultNumbers(at, values.data() + 1, 3, 10, text.Separator());
+        *at++ = '\n';
+    }
     text.Advance(at);
 }
 
@@ -89,31 +120,8 @@ void WriteFrequencyRecord(TResultFiles& files, const TModelState& state, int p, 
              << "- Salinity-type/node -" << "  20%   " << "    40%   " << "    60%   " << "    80%    \n"
              << "- " << std::string(60, '-') << "\n";
     }
-    const double crA = state.CrA[p], crB = state.CrB[p], crU = state.CrU[p];
-    switch (state.Kr[p]) {
-    case 0:
-        WriteType(text, state, p, {"CrA", crA});
-        WriteType(text, state, p, {"CrB", crB});
-        WriteType(text, state, p, {"CrU", crU});
-        break;
-    case 1:
-        WriteType(text, state, p, {"C1*", crA});
-        WriteType(text, state, p, {"CrU", crU});
-        break;
-    case 2:
-        WriteType(text, state, p, {"C2*", crB});
-        WriteType(text, state, p, {"CrA", crA});
-        break;
-    case 3:
-        WriteType(text, state, p, {"C3*", crA});
-        WriteType(text, state, p, {"CrB", crB});
-        break;
-    case 4:
-        WriteType(text, state, p, {"Cr4", crA});
-        break;
-    default: // 5, 6, 7, 10: the rotated land has no distribution of its own
-        break;
-    }
+    TSalinityType types[3];
+    WriteTypes(text, state, p, types, SalinityTypes(state, p, types));
     if (p == state.NrOfIntPoly)
         text << " #\n\n";
     text.Flush();
