@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -47,10 +48,15 @@ void WriteFlowRecord(TResultFiles& files, const TModelState& state, int p, int s
         text << "- - -" << std::string(16, ' ') << "\"Flow of the groundwater (m3/season)\"\n"
              << "- - -" << std::string(13, ' ') << "\"" << std::string(39, '-') << "\"\n";
     }
+    // The polygon's line of flows put together in one place after its kept
+    // node lines.
     const int sides = std::min(state.NrOfSides[p], NeighbourSlots);
-    text << FlowHead(files, state, p);
-    text.Numbers(state.SideFlow[p].data() + 1, sides, 11);
-    text.Line();
+    const std::string_view head = FlowHead(files, state, p);
+    char* at = text.Free(head.size() + static_cast<size_t>(sides) * (11 + 16) + 1);
+    std::memcpy(at, head.data(), head.size());
+    at = WriteResultNumbers(at + head.size(), state.SideFlow[p].data() + 1, sides, 11, files.DecimalSeparator);
+    *at++ = '\n';
+    text.Advance(at);
     if (p == state.NrOfIntPoly)
         text << " #\n\n";
     text.Flush();
