@@ -9,6 +9,7 @@
 // (SLr) is the percolation of every class at the class's step mean.
 #include "model/SaltReservoir.h"
 #include "model/SaltStep.h"
+#include "model/SquareRoot.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ double ClassChange(const TSaltStep& st, double applied, double rise, double f, d
 // the salt change is reduced by 4/√C0.
 double SaltTolerant(double dS, double c0)
 {
-    return c0 > 16.0 ? dS * 4.0 / std::sqrt(c0) : dS;
+    return c0 > 16.0 ? dS * 4.0 / SquareRoot(c0) : dS;
 }
 
 // No rotation: A, B and U land each keep their own salinity.
