@@ -2,6 +2,7 @@
 
 #include "data/NumText.h"
 #include "model/SaltBalance.h"
+#include "model/SaltStep.h"
 #include "model/StorageProfile.h"
 #include "model/UMainCalc.h"
 
@@ -116,8 +117,8 @@ void AddBalanceStep(TModelState& m, const TPolygonStep& r, int p, double ci, dou
     sum.SaltExternalIn += r.Qinf * r.Cinf;
     sum.SaltExternalOut += r.Qout * r.Cqf;
     // The share of the soil salinity that the runoff takes, as the root zone's balance has it.
-    const double fA = (c0A + 10.0) * 0.01, fB = (c0B + 10.0) * 0.01, fU = (c0U + 10.0) * 0.01;
-    sum.SaltRunoff += soA * fA * c0A + soB * fB * c0B + soU * fU * c0U;
+    sum.SaltRunoff += soA * RunoffShare(c0A) * c0A + soB * RunoffShare(c0B) * c0B
+                      + soU * RunoffShare(c0U) * c0U;
 }
 
 void TBalanceReport::Open(const fs::path& resultBase, bool append)

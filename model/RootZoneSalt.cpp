@@ -9,6 +9,7 @@
 // (SLr) is the percolation of every class at the class's step mean.
 #include "model/SaltReservoir.h"
 #include "model/SaltStep.h"
+#include "model/SquareRoot.h"
 
 #include <cmath>
 
@@ -18,18 +19,18 @@ namespace {
 constexpr double Present = 0.001;   // a fraction above this is present
 constexpr double NearlyAll = 0.999;
 
-double ClassChange(const TSaltStep& st, double applied, double rise, double f, double c0,
-                   double runoff, double percolation)
+double ClassChange(const TSaltStep& st, double applied, double rise, double c0, double runoff,
+                   double percolation)
 {
     return applied * st.Ci + rise * st.r.Flx * st.Cxs
-           - (f * c0 * runoff + c0 * st.r.Flr * percolation);
+           - (RunoffShare(c0) * c0 * runoff + c0 * st.r.Flr * percolation);
 }
 
 // Saline soil takes up less salt, as its crops transpire less: above 16 dS/m
 // the salt change is reduced by 4/√C0.
 double SaltTolerant(double dS, double c0)
 {
-    return c0 > 16.0 ? dS * 4.0 / std::sqrt(c0) : dS;
+    return c0 > 16.0 ? dS * 4.0 / SquareRoot(c0) : dS;
 }
 
 // No rotation: A, B and U land each keep their own salinity.
@@ -39,10 +40,10 @@ void NoRotation(TSaltStep& st)
     TPolygonStep& r = st.r;
     const int p = st.p;
     const double W = m.Salt.Reservoirs[p].RootZone;
-    const auto a = UpdateReservoir(st.C0A, ClassChange(st, r.IaA, r.RrA, st.fA, st.C0A, r.SoAe, r.LrA), W, true);
-    const auto b = UpdateReservoir(st.C0B, ClassChange(st, r.IaB, r.RrB, st.fB, st.C0B, r.SoBe, r.LrB), W, true);
+    const auto a = UpdateReservoir(st.C0A, ClassChange(st, r.IaA, r.RrA, st.C0A, r.SoAe, r.LrA), W, true);
+    const auto b = UpdateReservoir(st.C0B, ClassChange(st, r.IaB, r.RrB, st.C0B, r.SoBe, r.LrB), W, true);
     const auto u = UpdateReservoir(
-        st.C0U, SaltTolerant(ClassChange(st, r.SiU, r.RrU, st.fU, st.C0U, r.SoUe, r.LrU), st.C0U), W, true);
+        st.C0U, SaltTolerant(ClassChange(st, r.SiU, r.RrU, st.C0U, r.SoUe, r.LrU), st.C0U), W, true);
     r.CrA = a.C;
     r.CrB = b.C;
     r.CrU = u.C;
@@ -78,7 +79,8 @@ struct TRotatedShares {
         const double dS =
             ((st.SiUe * shares.rotatedU + st.IaAe * shares.rotatedA + st.IaBe * shares.rotatedB) * st.Ci
              + (r.RrU * shares.rotatedU + r.RrA * shares.rotatedA + r.RrB * shares.rotatedB) * r.Flx * st.Cxs
-             - (soA * shares.rotatedA * st.fA + soB * shares.rotatedB * st.fB + soU * shares.rotatedU * st.fU
+             - (soA * shares.rotatedA * RunoffShare(st.C0A) + soB * shares.rotatedB * RunoffShare(st.C0B)
+                + soU * shares.rotatedU * RunoffShare(st.C0U)
                 + (r.LrA * shares.rotatedA + r.LrB * shares.rotatedB + r.LrU * shares.rotatedU) * r.Flr) * c0)
             / n;
         const auto star = UpdateReservoir(c0, dS, W, false);
@@ -92,17 +94,17 @@ struct TRotatedShares {
     // A land type without a salinity of its own lies wholly in the rotated land.
     double meanA = meanStar, meanB = meanStar, meanU = meanStar;
     if (shares.ownA) {
-        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, r.RrA, st.fA, st.C0A, soA, r.LrA), W, false);
+        const auto a = UpdateReservoir(st.C0A, ClassChange(st, st.IaAe, r.RrA, st.C0A, soA, r.LrA), W, false);
         r.CrA = a.C;
         meanA = a.Mean;
     }
     if (shares.ownB) {
-        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, r.RrB, st.fB, st.C0B, soB, r.LrB), W, false);
+        const auto b = UpdateReservoir(st.C0B, ClassChange(st, st.IaBe, r.RrB, st.C0B, soB, r.LrB), W, false);
         r.CrB = b.C;
         meanB = b.Mean;
     }
     if (shares.ownU) {
-        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, r.RrU, st.fU, st.C0U, soU, r.LrU), W, false);
+        const auto u = UpdateReservoir(st.C0U, ClassChange(st, st.SiUe, r.RrU, st.C0U, soU, r.LrU), W, false);
         r.CrU = u.C;
         meanU = u.Mean;
     }
@@ -115,7 +117,7 @@ struct TRotatedShares {
 struct TPermanentPair {
     double& crP;
     double& crR;
-    double c0P, c0R, fP, fR;
+    double c0P, c0R;
     double appliedP, runoffP, riseP, percolationP;
     double Pc;
 };
@@ -137,7 +139,7 @@ struct TPermanentPair {
         const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
         // The runoff of the rotated land takes the rotated land's own salt.
         const double inR = ((sumIn - k.appliedP * k.Pc) * st.Ci
-                            - (sumRunoff - k.runoffP * k.Pc) * k.fR * k.c0R) / rest;
+                            - (sumRunoff - k.runoffP * k.Pc) * RunoffShare(k.c0R) * k.c0R) / rest;
         const double riseR = (r.RrT - k.riseP * k.Pc) / rest * flx * st.Cxs;
         percolationR = (r.LrT - k.percolationP * k.Pc) / rest;
         const auto r = UpdateReservoir(k.c0R, inR - percolationR * flr * k.c0R + riseR, W, true);
@@ -146,7 +148,7 @@ struct TPermanentPair {
     }
     double meanP = k.c0P;
     if (k.Pc >= Present) {
-        const double dS = k.appliedP * st.Ci - k.fP * k.c0P * k.runoffP
+        const double dS = k.appliedP * st.Ci - RunoffShare(k.c0P) * k.c0P * k.runoffP
                           - k.percolationP * flr * k.c0P + k.riseP * flx * st.Cxs;
         const auto r = UpdateReservoir(k.c0P, SaltTolerant(dS, k.c0P), W, true);
         k.crP = r.C;
@@ -163,7 +165,7 @@ void FullRotation(TSaltStep& st)
     const int p = st.p;
     const double sumIn = st.A * st.IaAe + st.B * st.IaBe + st.U * st.SiUe;
     const double sumRunoff = st.A * r.SoAe + st.B * r.SoBe + st.U * r.SoUe;
-    const double dS = sumIn * st.Ci + r.RrT * r.Flx * st.Cxs - st.fA * st.C0A * sumRunoff
+    const double dS = sumIn * st.Ci + r.RrT * r.Flx * st.Cxs - RunoffShare(st.C0A) * st.C0A * sumRunoff
                       - r.LrT * r.Flr * st.C0A;
     const auto a = UpdateReservoir(st.C0A, dS, m.Salt.Reservoirs[p].RootZone, false);
     r.CrA = a.C;
@@ -182,16 +184,13 @@ void RootZoneSalt(TSaltStep& st)
         NoRotation(st);
         return;
     case 1:
-        OnePermanent(st, {r.CrU, r.CrA, st.C0U, st.C0A, st.fU, st.fA,
-                          st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
+        OnePermanent(st, {r.CrU, r.CrA, st.C0U, st.C0A, st.SiUe, r.SoUe, r.RrU, r.LrU, r.Uc});
         return;
     case 2:
-        OnePermanent(st, {r.CrA, r.CrB, st.C0A, st.C0B, st.fA, st.fB,
-                          st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
+        OnePermanent(st, {r.CrA, r.CrB, st.C0A, st.C0B, st.IaAe, r.SoAe, r.RrA, r.LrA, r.Ac});
         return;
     case 3:
-        OnePermanent(st, {r.CrB, r.CrA, st.C0B, st.C0A, st.fB, st.fA,
-                          st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
+        OnePermanent(st, {r.CrB, r.CrA, st.C0B, st.C0A, st.IaBe, r.SoBe, r.RrB, r.LrB, r.Bc});
         return;
     case 5:
         shares = {true, true, false, dA, dB, st.U, dA, dB, 0.0};

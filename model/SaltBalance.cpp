@@ -121,7 +121,7 @@ void SaltBalance(TModelState& m, TPolygonStep& r, int p)
     TSaltStep st{m, r, p, A, B, U, ci, drained ? cxa : r.Cxf,
                  // IaA and IaB already hold the re-used and the well water.
                  r.IaA, r.IaB, r.SiU,
-                 c0A, c0B, c0U, (c0A + 10.0) * 0.01, (c0B + 10.0) * 0.01, (c0U + 10.0) * 0.01};
+                 c0A, c0B, c0U};
     if (!m.BalanceSums.empty())
         AddBalanceStep(m, r, p, ci, c0A, c0B, c0U);
     const double below = gqo + gw + gd - gqi;

@@ -1,8 +1,9 @@
 // One well-mixed salt reservoir over one daily step.
 #pragma once
 
+#include "model/SquareRoot.h"
+
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace varnelux {
@@ -39,7 +40,7 @@ struct TReservoirStep {
         c0 = 0.001;
     if (c <= 0.0)
         c = 0.1 * c0;
-    return {c, std::sqrt(c0 * c)};
+    return {c, SquareRoot(c0 * c)};
 }
 
 } // namespace varnelux

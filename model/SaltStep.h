@@ -15,13 +15,19 @@ struct TSaltStep {
     double Cxs;                // salinity of the water rising into the root zone (dS/m)
     double IaAe, IaBe, SiUe;   // water applied to A, B, U land (m/day)
     double C0A, C0B, C0U;      // root-zone salinities at the start of the step
-    double fA, fB, fU;         // share of the soil salinity taken by runoff
     double SLr = 0;            // salt leached from the root zone (m·dS/m per day)
     double NetIn = 0;          // aquifer water rising into the transition zone (m/day)
     double NetOut = 0;         // transition-zone water sinking into the aquifer (m/day)
     double Cv = 0;             // step mean of the transition layer above the aquifer
     double MeanCxa = 0, MeanCxb = 0; // step means above and below the drains
 };
+
+// The share of the soil salinity C0 that runoff takes, worked out where it
+// is used rather than kept through the step.
+inline double RunoffShare(double c0)
+{
+    return (c0 + 10.0) * 0.01;
+}
 
 void RootZoneSalt(TSaltStep& st);
 void TransitionZoneSalt(TSaltStep& st);  // without drains

@@ -4,6 +4,7 @@
 
 #include "model/GroundwaterFlow.h"
 #include "model/MinMax.h"
+#include "model/SquareRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ double CapillaryFactor(double Dc, double range, double Dw)
 // salinity the crop transpires in proportion to threshold root / √C.
 double SalinityReduced(double Ep, double C, double threshold)
 {
-    return C > threshold ? Ep * std::sqrt(threshold) / std::sqrt(C) : Ep;
+    return C > threshold ? Ep * std::sqrt(threshold) / SquareRoot(C) : Ep;
 }
 
 // Default salinities of the water moved in a period: canal water, the
