@@ -1,5 +1,6 @@
 #include "model/OutputBlock.h"
 
+#include "data/NumText.h"
 #include "model/ResultNumber.h"
 
 #include <array>
@@ -238,19 +239,15 @@ char* PutFractionAndKey(char* body, const TModelState& st, int p, TKeptBlockText
             std::memcpy(fractionPlace, kept.FractionText.data(), 10);
         return end;
     }
-    char field[400]; // a fixed-notation double has at most 330 characters
-    const std::string_view key(field, WriteInt(field, kr, 3));
-    char* const keyEnd = PutInPlace<3>(keyPlace, key, end);
+    char* const keyEnd = PutInPlace<3>(keyPlace, FormatInt(kr, 3), end);
     kept.FractionAndKeyKept = keyEnd == end;
     kept.Fraction = uc;
     kept.Key = kr;
     std::memcpy(kept.KeyText.data(), keyPlace, 3);
     end = keyEnd;
     if (uc > Present) {
-        char* fixed = WriteFixedNumber(field, uc, 10, 3, kept.Separator);
-        const std::string slow = fixed ? std::string() : FormatFixedNumber(uc, 10, 3, kept.Separator);
-        const std::string_view text = fixed ? std::string_view(field, fixed) : std::string_view(slow);
-        char* const fractionEnd = PutInPlace<10>(fractionPlace, text, end);
+        const std::string fraction = FormatFixedNumber(uc, 10, 3, kept.Separator);
+        char* const fractionEnd = PutInPlace<10>(fractionPlace, fraction, end);
         kept.FractionAndKeyKept = kept.FractionAndKeyKept && fractionEnd == end;
         std::memcpy(kept.FractionText.data(), fractionPlace, 10);
         end = fractionEnd;
@@ -287,15 +284,9 @@ std::string_view SeasonHead(TResultFiles& files, const TModelState& st, int s, i
     const double key[] = {static_cast<double>(year), st.Ts[s], static_cast<double>(separator)};
     if (const std::string* kept = FindKept(files.SeasonHeads, s, key))
         return *kept;
-    std::string head = "  YEAR:  ";
-    char field[400];
-    head.append(field, WriteInt(field, year, 5));
-    head += "    Name of output file:   " + files.OutputFileName + "\n  ************\n  Season: ";
-    head.append(field, WriteInt(field, s, 4));
-    head += "    Duration: ";
-    char* fixed = WriteFixedNumber(field, st.Ts[s], 6, 1, separator);
-    head += fixed ? std::string(field, fixed) : FormatFixedNumber(st.Ts[s], 6, 1, separator);
-    head += "  months.\n  ************\n";
+    std::string head = "  YEAR:  " + FormatInt(year, 5) + "    Name of output file:   " + files.OutputFileName
+                       + "\n  ************\n  Season: " + FormatInt(s, 4) + "    Duration: "
+                       + FormatFixedNumber(st.Ts[s], 6, 1, separator) + "  months.\n  ************\n";
     return Keep(files.SeasonHeads, s, key, std::move(head));
 }
 
@@ -308,20 +299,10 @@ std::string_view PolygonHead(TResultFiles& files, const TModelState& st, int p)
                           static_cast<double>(separator)};
     if (const std::string* kept = FindKept(files.PolygonHeads, p, key))
         return *kept;
-    std::string head = "  Polygon: ";
-    char field[400];
-    const auto fixed = [&](double value, int width) {
-        char* end = WriteFixedNumber(field, value, width, 3, separator);
-        head += end ? std::string(field, end) : FormatFixedNumber(value, width, 3, separator);
-    };
-    head.append(field, WriteInt(field, st.Node[p], 3));
-    head += "    X (cm): ";
-    fixed(st.X[p], 8);
-    head += "      Y (cm): ";
-    fixed(st.Y[p], 8);
-    head += "\n" + std::string(36, ' ') + " Area (m2): ";
-    fixed(st.Area[p], 10);
-    head += "\n";
+    std::string head = "  Polygon: " + FormatInt(st.Node[p], 3) + "    X (cm): "
+                       + FormatFixedNumber(st.X[p], 8, 3, separator) + "      Y (cm): "
+                       + FormatFixedNumber(st.Y[p], 8, 3, separator) + "\n" + std::string(36, ' ')
+                       + " Area (m2): " + FormatFixedNumber(st.Area[p], 10, 3, separator) + "\n";
     return Keep(files.PolygonHeads, p, key, std::move(head));
 }
 

@@ -11,8 +11,6 @@
 #include "model/SaltStep.h"
 #include "model/SquareRoot.h"
 
-#include <cmath>
-
 namespace varnelux {
 namespace {
 

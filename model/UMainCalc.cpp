@@ -330,8 +330,8 @@ bool TTimeLoop::Step(int y, int s, int p)
     return MoveWaterTable(y, s, p, r);
 }
 
-// All water tables move together, each by its polygon's net inflow over the
-// storage of the layers it passes (MoveHeads). The explicit scheme is stable only while
+// Every water table moves by its polygon's net inflow over the storage of the
+// layers it passes (MoveHeads). The explicit scheme is stable only while
 // a day's flow out of a polygon stays well below its storage; beyond that the
 // levels oscillate with growing amplitude. A level that is no number, that
 // moves by more than half the soil profile in one day, or that leaves the
