@@ -17,20 +17,24 @@ using TFlowHead = TWaterBalanceState::TFlowHead;
 // zone, [1] the aquifer. A flow record and a link keep the two values of each
 // quantity next to each other (Hw, Haq; Dt, Dq; TopSalt, AquiferSalt;
 // TopConductance, AquiferConductance). Each lane is the same arithmetic, in
-// the same order, as on its own.
+// the same order, as on its own. The pairs lie on 16-byte boundaries, so
+// that a pair is read by the arithmetic that uses it, without a load of
+// its own.
 using TLanes = double __attribute__((vector_size(16)));
 using TMask = long long __attribute__((vector_size(16)));
 
 TLanes LoadLanes(const double* first)
 {
     TLanes lanes;
-    std::memcpy(&lanes, first, sizeof lanes);
+    std::memcpy(&lanes, __builtin_assume_aligned(first, alignof(TLanes)), sizeof lanes);
     return lanes;
 }
 
 #define LANE_PAIR(record, first, second)                                                  \
-    static_assert(offsetof(record, second) == offsetof(record, first) + sizeof(double),  \
-                  #first " and " #second " must lie side by side")
+    static_assert(offsetof(record, second) == offsetof(record, first) + sizeof(double)   \
+                      && offsetof(record, first) % alignof(TLanes) == 0                   \
+                      && alignof(record) % alignof(TLanes) == 0,                          \
+                  #first " and " #second " must lie side by side on a 16-byte boundary")
 LANE_PAIR(TFlowHead, Hw, Haq);
 LANE_PAIR(TFlowHead, Dt, Dq);
 LANE_PAIR(TFlowHead, TopSalt, AquiferSalt);

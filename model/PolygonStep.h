@@ -64,7 +64,8 @@ struct TPolygonStep {
 
     // ---- What the season sums add every step, from RrA to Dw in the order of
     // their sums (SeasonSums.h), so that the adding goes two at a time ----------
-    double RrA = 0, RrB = 0, RrU = 0;
+    alignas(16) double RrA = 0;
+    double RrB = 0, RrU = 0;
     double LrA = 0, LrB = 0, LrU = 0;
     double EpA = 0, EpB = 0, EpU = 0;       // actual evapotranspiration
     double EpAe = 0, EpBe = 0, EpUe = 0;    // potential ET after the salinity reduction

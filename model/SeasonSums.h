@@ -10,7 +10,8 @@
 namespace varnelux {
 
 struct TSeasonSums {
-    double RrA = 0, RrB = 0, RrU = 0;        // capillary rise
+    alignas(16) double RrA = 0;              // capillary rise
+    double RrB = 0, RrU = 0;
     double LrA = 0, LrB = 0, LrU = 0;        // percolation
     double EaA = 0, EaB = 0, EaU = 0;        // actual evapotranspiration
     double EpAe = 0, EpBe = 0, EpUe = 0;     // potential ET after the salinity reduction

@@ -131,10 +131,15 @@ void AddStepToSums(TModelState& st, const TPolygonStep& r, int p)
 {
     TSeasonSums& sum = st.Sums[p];
     // Two sums at a time in one register (SSE2, which every x86-64 has): each
-    // is still the one addition sum + term it always was.
+    // is still the one addition sum + term it always was. Both runs start on
+    // a 16-byte boundary, so that the addition reads the terms itself.
     using TPair = double __attribute__((vector_size(16)));
-    const char* terms = reinterpret_cast<const char*>(&r) + offsetof(TPolygonStep, RrA);
-    char* sums = reinterpret_cast<char*>(&sum) + offsetof(TSeasonSums, RrA);
+    static_assert(offsetof(TPolygonStep, RrA) % alignof(TPair) == 0
+                  && offsetof(TSeasonSums, RrA) % alignof(TPair) == 0);
+    const char* terms = static_cast<const char*>(
+        __builtin_assume_aligned(reinterpret_cast<const char*>(&r) + offsetof(TPolygonStep, RrA), alignof(TPair)));
+    char* sums = static_cast<char*>(
+        __builtin_assume_aligned(reinterpret_cast<char*>(&sum) + offsetof(TSeasonSums, RrA), alignof(TPair)));
 #pragma GCC unroll 16
     for (std::size_t at = 0; at + 2 <= SummedTerms; at += 2) {
         TPair total, term;

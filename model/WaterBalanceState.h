@@ -95,7 +95,8 @@ struct TWaterBalanceState {
     struct TFlowLink {
         int SideAt = 0;                     // k · sizeof(double)
         int HeadAt = 0;                     // the neighbour's flow record in Heads, · sizeof(TFlowHead)
-        double TopConductance = 0, AquiferConductance = 0;
+        alignas(16) double TopConductance = 0;
+        double AquiferConductance = 0;
     };
     std::vector<TFlowLink> Links;
     std::vector<int> FirstLink;                                     // [p], internal polygons, and one more
@@ -108,7 +109,7 @@ struct TWaterBalanceState {
     // side with a boundary neighbour has a record of its own after those of
     // the polygons, filled whenever the boundary levels are set ----------------
     struct TFlowHead {
-        double Hw = 0;                      // water table (m)
+        alignas(16) double Hw = 0;          // water table (m)
         double Haq = 0;                     // head of the aquifer (m)
         double Dt = 0, Dq = 0;              // saturated thickness of the transition zone's
                                             // flowing part and of the aquifer (m; internal polygons)
