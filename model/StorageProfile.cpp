@@ -2,8 +2,25 @@
 #include "model/StorageProfile.h"
 
 #include <algorithm>
+#include <cassert>
+#include <limits>
 
 namespace varnelux {
+
+TStorageProfile MakeStorageProfile(std::initializer_list<double> tops, std::initializer_list<double> mu)
+{
+    assert(mu.size() >= 1 && mu.size() <= 4 && tops.size() + 1 == mu.size());
+    TStorageProfile profile;
+    profile.Layers = static_cast<int>(mu.size());
+    std::copy(tops.begin(), tops.end(), profile.Top.begin());
+    std::copy(mu.begin(), mu.end(), profile.Mu.begin());
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < profile.Layers; ++k) {
+        profile.Floor[k] = k == 0 ? -infinity : profile.Top[k - 1];
+        profile.Ceiling[k] = k == profile.Layers - 1 ? infinity : profile.Top[k];
+    }
+    return profile;
+}
 
 double MoveLevelAcross(const TStorageProfile& profile, double base, double level, double water)
 {

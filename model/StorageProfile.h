@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 namespace varnelux {
 
@@ -20,7 +21,14 @@ struct TStorageProfile {
     int Layers = 1;
     std::array<double, 3> Top{};   // upper ends of layers 0 … Layers − 2, rising
     std::array<double, 4> Mu{};    // storage coefficient of each layer (–)
+    // Each layer's ends again, −∞ below the lowest and +∞ above the highest,
+    // so that whether a level lies in layer k takes two comparisons.
+    std::array<double, 4> Floor{}, Ceiling{};
 };
+
+// A profile of as many layers as `mu` has storage coefficients (one to four),
+// with the upper ends `tops` of all but the highest, rising.
+TStorageProfile MakeStorageProfile(std::initializer_list<double> tops, std::initializer_list<double> mu);
 
 // The layer that holds a level at height h above BL: a level exactly at a
 // boundary belongs to the layer above it.
@@ -49,7 +57,7 @@ inline double MoveLevelIn(const TStorageProfile& profile, double base, double le
     // StorageLayer gives, the tops rising from layer to layer.
     const double moved = level + water / profile.Mu[k];
     const double h = moved - base;
-    if ((k == 0 || h >= profile.Top[k - 1]) && (k == profile.Layers - 1 || h < profile.Top[k]))
+    if (h >= profile.Floor[k] && h < profile.Ceiling[k])
         return moved;
     const double across = MoveLevelAcross(profile, base, level, water);
     k = StorageLayer(profile, across - base);

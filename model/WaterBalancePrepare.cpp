@@ -71,12 +71,9 @@ void PrepareWaterBalance(TModelState& S)
         layers.TopLayerBase = layers.SemiConfined ? S.SL[p] - S.Dtop[p] : layers.AquiferTop;
         // Heights above BL: aquifer top, root-zone bottom, surface.
         const double D = layers.AquiferTop - layers.BL;
-        layers.Table.Layers = 4;
-        layers.Table.Top = {D, D + S.Dx[p], D + S.Dx[p] + S.Dr[p]};
-        layers.Table.Mu = {S.Peq[p], layers.SemiConfined ? S.Psq[p] : S.Pex[p], S.Per[p], 1.0};
-        layers.AquiferHead.Layers = 2;
-        layers.AquiferHead.Top = {D};
-        layers.AquiferHead.Mu = {S.Peq[p], S.Psq[p]};
+        layers.Table = MakeStorageProfile({D, D + S.Dx[p], D + S.Dx[p] + S.Dr[p]},
+                                          {S.Peq[p], layers.SemiConfined ? S.Psq[p] : S.Pex[p], S.Per[p], 1.0});
+        layers.AquiferHead = MakeStorageProfile({D}, {S.Peq[p], S.Psq[p]});
     }
     W.Links.clear();
     W.FirstLink.assign(internal + 1, 0);

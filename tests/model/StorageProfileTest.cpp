@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 
 using namespace varnelux;
 
@@ -14,11 +17,7 @@ namespace {
 // to the surface at 10 m (0.08), standing water above (1); BL at 2 m.
 TStorageProfile WaterTable()
 {
-    TStorageProfile profile;
-    profile.Layers = 4;
-    profile.Top = {7.0, 9.0, 10.0};
-    profile.Mu = {0.15, 0.1, 0.08, 1.0};
-    return profile;
+    return MakeStorageProfile({7.0, 9.0, 10.0}, {0.15, 0.1, 0.08, 1.0});
 }
 
 constexpr double Base = 2.0;
@@ -76,4 +75,25 @@ TEST(StorageProfile, ALevelOnABoundaryBelongsToTheLayerAbove)
     EXPECT_EQ(StorageLayer(profile, 7.0), 1);
     EXPECT_EQ(StorageLayer(profile, 10.0), 3);
     EXPECT_EQ(StorageLayer(profile, -50.0), 0);
+}
+
+TEST(StorageProfile, AMoveLeavesTheLayerOfTheMovedLevel)
+{
+    // The layer kept from one move to the next must be the one a search
+    // would find, on boundaries and far outside the profile as well.
+    const TStorageProfile profile = WaterTable();
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> height(-5.0, 15.0), water(-0.5, 0.5);
+    std::vector<std::pair<double, double>> moves = {
+        {9.0, 0.0}, {11.0, 0.0}, {12.0, 0.0}, {9.0, 1e-300}, {12.0, -1e-300},
+        {Base + 1e300, 1.0}, {Base - 1e300, -1.0}, {11.5, 1e300}, {11.5, -1e300},
+    };
+    for (int i = 0; i < 10000; ++i)
+        moves.emplace_back(Base + height(random), water(random));
+    for (const auto& [level, moved] : moves) {
+        int k = StorageLayer(profile, level - Base);
+        const double result = MoveLevelIn(profile, Base, level, moved, k);
+        EXPECT_EQ(result, MoveLevelAcross(profile, Base, level, moved)) << level << " " << moved;
+        EXPECT_EQ(k, StorageLayer(profile, result - Base)) << level << " " << moved;
+    }
 }
