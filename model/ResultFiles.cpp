@@ -43,7 +43,9 @@ void TResultFile::Open(const fs::path& target, bool append)
             throw TFileError("The result file " + target_.string() + " cannot be copied to "
                              + temporary.string() + ": " + error.message());
     }
-    buffer_ = std::make_unique<char[]>(ResultBufferSize);
+    // Left unfilled: the staged records pass it by, so that only what is
+    // written to the stream itself touches its pages.
+    buffer_ = std::make_unique_for_overwrite<char[]>(ResultBufferSize);
     stream_.rdbuf()->pubsetbuf(buffer_.get(), ResultBufferSize);
     errno = 0;
     stream_.open(temporary, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
