@@ -367,7 +367,7 @@ bool TTimeLoop::MoveWaterTable(int y, int s, int p, TPolygonStep& r)
         errors_.Unstable(y, s, p, newHw, newHw - hw, "water table");
         return false;
     }
-    if (st_.AquiferType[p] == 1 && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
+    if (st_.Water.Layers[p].SemiConfined && !LevelSound(st_.Hq[p], st_.Hq[p] - hq, bounds_[p])) {
         errors_.Unstable(y, s, p, st_.Hq[p], st_.Hq[p] - hq, "head");
         return false;
     }
