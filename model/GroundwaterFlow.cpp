@@ -113,6 +113,8 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r)
 
     const TWaterBalanceState::TFlowLink* link = W.Links.data() + W.FirstLink[p];
     const TWaterBalanceState::TFlowLink* const end = W.Links.data() + W.FirstLink[p + 1];
+    // Most polygons have four to six sides.
+#pragma GCC unroll 4
     for (; link != end; ++link) {
         const TFlowHead& other = *reinterpret_cast<const TFlowHead*>(heads + link->HeadAt);
         const TLanes otherLevel = LoadLanes(&other.Hw);
