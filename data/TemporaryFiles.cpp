@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -131,6 +132,29 @@ void StartWriteBack(const std::filesystem::path& file, long long offset)
     if (fd < 0)
         return;
     sync_file_range(fd, offset, 0, SYNC_FILE_RANGE_WRITE);
+    close(fd);
+}
+
+void ReserveSpace(const std::filesystem::path& file, long long end)
+{
+    const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, end);
+    close(fd);
+}
+
+void ReleaseReserve(const std::filesystem::path& file)
+{
+    const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status {};
+    if (fstat(fd, &status) == 0) {
+        // Setting the size the file has frees the blocks reserved beyond it;
+        // where that fails the reserve stays with the file, whose content is whole.
+        [[maybe_unused]] const int ignored = ftruncate(fd, status.st_size);
+    }
     close(fd);
 }
 

@@ -57,4 +57,12 @@ void SyncFolder(const std::filesystem::path& folder);
 // the run went on. Only a hint: a failure is left to the flush.
 void StartWriteBack(const std::filesystem::path& file, long long offset);
 
+// Reserves the disk blocks of `file` up to byte `end` without changing its
+// size, so that the writes into them find their blocks allocated; and gives
+// back whatever lies reserved beyond the file's end once it is written. Only
+// hints: where the file system cannot, the file is written as it would be
+// without them.
+void ReserveSpace(const std::filesystem::path& file, long long end);
+void ReleaseReserve(const std::filesystem::path& file);
+
 } // namespace varnelux

@@ -2,6 +2,7 @@
 
 #include "data/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -22,12 +23,17 @@ const char* const ResultBanner[7] = {
 
 namespace {
 constexpr size_t ResultBufferSize = 1 << 20;
-// A staged piece goes past the stream's buffer to the system in one write, so
-// the piece is the size of the write. The kernel copies a megabyte per write
-// into the page cache for about a third less processor time than it needs
-// for the same bytes in 64 kB writes (158 MB of a full-size run: some 40 ms).
+// A staged piece, at most a season's records, goes past the stream's buffer
+// to the system in one write. Pieces of a few hundred kilobytes cost the
+// kernel about a third less processor time than the same bytes in 64 kB
+// writes (158 MB of a full-size run: some 40 ms).
 constexpr size_t StagingSize = 1 << 20;
 constexpr std::streamoff WriteBackStep = 16 << 20;
+// The disk space is reserved ahead of the writing, as much as has been
+// written, from 1 MB to 32 MB: the file system then finds each written block
+// allocated instead of allocating it block by block (some 20 ms of the
+// kernel's time in a full-size run).
+constexpr std::streamoff SmallestReserve = 1 << 20, LargestReserve = 32 << 20;
 }
 
 void TResultFile::Open(const fs::path& target, bool append)
@@ -50,6 +56,7 @@ void TResultFile::Open(const fs::path& target, bool append)
     errno = 0;
     stream_.open(temporary, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     writtenBack_ = 0;
+    reserved_ = 0;
     if (!stream_)
         throw TFileError("The result file " + temporary.string() + " cannot be created: " +
                          SystemReason() + ".");
@@ -90,6 +97,11 @@ void TResultFile::CheckWritten()
         throw TFileError("The result file " + temporary_.Path().string() + " could not be written: " +
                          SystemReason() + ".");
     const std::streamoff written = stream_.tellp();
+    const std::streamoff ahead = std::clamp(written, SmallestReserve, LargestReserve);
+    if (written + ahead / 2 > reserved_) {
+        reserved_ = written + ahead;
+        ReserveSpace(temporary_.Path(), reserved_);
+    }
     if (written - writtenBack_ >= WriteBackStep) {
         stream_.flush();
         StartWriteBack(temporary_.Path(), writtenBack_);
@@ -107,6 +119,8 @@ void TResultFile::Commit()
     if (!stream_)
         throw TFileError("The result file " + temporary_.Path().string() + " could not be written: " +
                          SystemReason() + ".");
+    if (reserved_ > 0)
+        ReleaseReserve(temporary_.Path());
     SyncFile(temporary_.Path());
     std::error_code error;
     fs::rename(temporary_.Path(), target_, error);

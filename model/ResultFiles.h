@@ -65,6 +65,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::ofstream stream_;
     std::streamoff writtenBack_ = 0;   // the bytes already handed to the disk
+    std::streamoff reserved_ = 0;      // the disk space reserved ahead of the writing
     std::vector<char> staging_;
     char* staged_ = nullptr;           // the end of what is staged
 };

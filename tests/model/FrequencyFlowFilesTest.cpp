@@ -7,14 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace varnelux {
 namespace {
 
 using testing::ReadText;
 using testing::TTempFolder;
+
+// A record put together in place, as the writers do it.
+void Stage(TResultFile& file, const std::string& text)
+{
+    char* at = file.Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    file.Written(at + text.size());
+}
 
 TEST(FrequencyFile, ValuesSpreadWithThePolygonArea)
 {
@@ -172,11 +183,7 @@ TEST(ResultFile, StagedRecordsAndStreamWritesKeepTheirOrder)
     TTempFolder folder;
     TResultFile file;
     file.Open(folder / "order.out", false);
-    const auto stage = [&file](const std::string& text) {
-        char* at = file.Room(text.size());
-        std::memcpy(at, text.data(), text.size());
-        file.Written(at + text.size());
-    };
+    const auto stage = [&file](const std::string& text) { Stage(file, text); };
     stage("one\n");
     file.Stream() << "two\n";
     const std::string large(200000, 'x'); // more than the staging area holds
@@ -197,6 +204,36 @@ TEST(ResultFile, StagedRecordsAndStreamWritesKeepTheirOrder)
     stage("kept\n");
     file.Commit();
     EXPECT_EQ(ReadText(folder / "next.out"), "kept\n");
+}
+
+TEST(ResultFile, TheSpaceReservedAheadOfTheWritingIsGivenBack)
+{
+    TTempFolder folder;
+    TResultFile file;
+    file.Open(folder / "reserve.out", false);
+    const std::string line(999, 'x');
+    for (int season = 0; season < 6; ++season) {
+        for (int block = 0; block < 500; ++block)
+            Stage(file, line + "\n");
+        file.CheckWritten();
+    }
+    struct stat during {};
+    ASSERT_EQ(stat(file.Temporary().c_str(), &during), 0);
+    file.Commit();
+
+    EXPECT_EQ(ReadText(folder / "reserve.out"), [&] {
+        std::string all;
+        for (int i = 0; i < 3000; ++i)
+            all += line + "\n";
+        return all;
+    }());
+    struct stat after {};
+    ASSERT_EQ(stat((folder / "reserve.out").c_str(), &after), 0);
+    EXPECT_EQ(after.st_size, 3000000);
+    // The blocks of the file hold its bytes and no reserve (at least 1 MB).
+    EXPECT_LT(after.st_blocks * 512, after.st_size + (256 << 10));
+    if (during.st_blocks * 512 < during.st_size + (512 << 10))
+        GTEST_SKIP() << "this file system reserves no space ahead";
 }
 
 } // namespace
