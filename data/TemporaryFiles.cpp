@@ -126,36 +126,43 @@ void RemoveTemporaryFilesOnInterrupt()
 
 void SyncFile(const std::filesystem::path& file) { Sync(file, O_RDONLY, "file"); }
 
-void StartWriteBack(const std::filesystem::path& file, long long offset)
+namespace {
+
+// Gives the open file to `hint`; a file that cannot be opened gets none, the
+// hints being no more than that.
+template <typename THint>
+void HintAt(const std::filesystem::path& file, int flags, THint hint)
 {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(file.c_str(), flags | O_CLOEXEC);
     if (fd < 0)
         return;
-    sync_file_range(fd, offset, 0, SYNC_FILE_RANGE_WRITE);
+    hint(fd);
     close(fd);
+}
+
+} // namespace
+
+void StartWriteBack(const std::filesystem::path& file, long long offset)
+{
+    HintAt(file, O_RDONLY, [offset](int fd) { sync_file_range(fd, offset, 0, SYNC_FILE_RANGE_WRITE); });
 }
 
 void ReserveSpace(const std::filesystem::path& file, long long end)
 {
-    const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, end);
-    close(fd);
+    HintAt(file, O_WRONLY, [end](int fd) { fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, end); });
 }
 
 void ReleaseReserve(const std::filesystem::path& file)
 {
-    const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat status {};
-    if (fstat(fd, &status) == 0) {
-        // Setting the size the file has frees the blocks reserved beyond it;
-        // where that fails the reserve stays with the file, whose content is whole.
-        [[maybe_unused]] const int ignored = ftruncate(fd, status.st_size);
-    }
-    close(fd);
+    HintAt(file, O_WRONLY, [](int fd) {
+        struct stat status {};
+        if (fstat(fd, &status) == 0) {
+            // Setting the size the file has frees the blocks reserved beyond
+            // it; where that fails the reserve stays with the file, whose
+            // content is whole.
+            [[maybe_unused]] const int ignored = ftruncate(fd, status.st_size);
+        }
+    });
 }
 
 void SyncFolder(const std::filesystem::path& folder)
