@@ -3,9 +3,10 @@
 // semi-confining layer, and the net inflow that moves the water table.
 //
 // Explicit daily scheme: every polygon sees the heads of its neighbours as
-// they stood after the previous step; the time loop moves all water tables
-// together afterwards (MoveHeads): Hw by Gnet over the storage of the layers
-// it passes, and the head of a semi-confined aquifer by Nq.
+// they stood after the previous step. The time loop moves each polygon's
+// heads at the end of its own step (MoveHeads): Hw by Gnet over the storage
+// of the layers it passes, and the head of a semi-confined aquifer by Nq; its
+// neighbours see the moved heads once the day is over.
 #pragma once
 
 #include "model/MinMax.h"
@@ -54,8 +55,8 @@ void HorizontalFlows(TModelState& S, int p, TPolygonStep& r);
 // The compact records of what the horizontal flows read of polygon q
 // (S.Water.Heads): its levels and layer thicknesses, to be updated whenever
 // its heads move, and the salinities of the water it sends, whenever its salt
-// balance changes them. UpdateFlowHeads sizes the records and updates every
-// polygon's; UpdateFlowHeadsAround those of internal polygon p and its
+// balance changes them (PrepareWaterBalance sizes them). UpdateFlowHeads
+// updates every polygon's; UpdateFlowHeadsAround those of internal polygon p and its
 // neighbours.
 // Inline: the time loop updates a polygon's record after every step.
 [[gnu::always_inline]] inline void UpdateFlowLevels(TModelState& S, int q);

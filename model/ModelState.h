@@ -114,10 +114,9 @@ struct TModelState {
 // season s, the salt state and the terms the arrays hold (sizing Steps when
 // needed), and stores its salt state and terms back into the arrays (with IaA
 // and IaB, which the step sets to 0 for a land type that is absent). StoreHorizontalFlows stores
-// only Gti, Gto, Gqi, Gqo, SaltInTop and SaltInAq. SetSeasonConstants works
-// out what the loaded inputs fix for the season (the load calls it).
+// only Gti, Gto, Gqi, Gqo, SaltInTop and SaltInAq. The load also works out
+// what the loaded inputs fix for every step of the season.
 TPolygonStep& LoadPolygonStep(TModelState& S, int s, int p);
-void SetSeasonConstants(TPolygonStep& r);
 void StorePolygonStep(TModelState& S, int s, int p);
 void StoreHorizontalFlows(TModelState& S, int p, const TPolygonStep& r);
 

@@ -92,6 +92,27 @@ void Store(TOwner& owner, int s, int p, const TField<TArray, TOwner> (&fields)[N
     }
 }
 
+// What the season's inputs and the polygon's constants fix for every step of
+// the season.
+void SetSeasonConstants(TPolygonStep& r)
+{
+    r.UShare = 1.0 - r.A - r.B;
+    r.RotatedA = r.A - r.Ac;
+    r.RotatedB = r.B - r.Bc;
+    r.RotatedU = r.UShare - r.Uc;
+    r.CanalSeepage = r.UShare > 0.999 ? 0.0 : Larger(0.0, r.Lc);
+    r.AquiferDepth = r.Dr + r.Dx;
+    r.CapillaryRange = r.Dc - r.Dr / 2.0;
+    r.Sources = r.Qinf - r.Gw - r.Qout;
+    r.ExternalSalt = r.Qinf * r.Cinf;
+    r.WellLeaching = r.Gw * r.Flq;
+    r.Dsc = r.AquiferDepth - r.Dtop;
+    r.WellIrrigation = r.Fw * r.Gw;
+    r.CanalWater = r.It - r.Gu - r.WellIrrigation;
+    r.Irrigation = r.CanalWater + r.WellIrrigation + r.Gu;
+    r.MixedIrrigation = r.Irrigation > 0.001 && (r.WellIrrigation > 0.0 || r.Gu > 0.0);
+}
+
 } // namespace
 
 TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
@@ -111,25 +132,6 @@ TPolygonStep& LoadPolygonStep(TModelState& state, int s, int p)
     Load(state.Water, s, p, HorizontalFlowTerms, r);
     SetSeasonConstants(r);
     return r;
-}
-
-void SetSeasonConstants(TPolygonStep& r)
-{
-    r.UShare = 1.0 - r.A - r.B;
-    r.RotatedA = r.A - r.Ac;
-    r.RotatedB = r.B - r.Bc;
-    r.RotatedU = r.UShare - r.Uc;
-    r.CanalSeepage = r.UShare > 0.999 ? 0.0 : Larger(0.0, r.Lc);
-    r.AquiferDepth = r.Dr + r.Dx;
-    r.CapillaryRange = r.Dc - r.Dr / 2.0;
-    r.Sources = r.Qinf - r.Gw - r.Qout;
-    r.ExternalSalt = r.Qinf * r.Cinf;
-    r.WellLeaching = r.Gw * r.Flq;
-    r.Dsc = r.AquiferDepth - r.Dtop;
-    r.WellIrrigation = r.Fw * r.Gw;
-    r.CanalWater = r.It - r.Gu - r.WellIrrigation;
-    r.Irrigation = r.CanalWater + r.WellIrrigation + r.Gu;
-    r.MixedIrrigation = r.Irrigation > 0.001 && (r.WellIrrigation > 0.0 || r.Gu > 0.0);
 }
 
 void StoreHorizontalFlows(TModelState& state, int p, const TPolygonStep& r)

@@ -257,13 +257,18 @@ inline void WriteDigits(char* out, int digits, std::uint64_t exponent, char sepa
 
 // The field of a number: blanks, the sign (a minus, or a blank where the
 // field is wide enough) and its nine characters.
-inline char* WriteField(char* out, bool negative, int width, TThreeDigits rounded, char separator)
+template <typename TExponent>
+inline char* WriteField(char* out, bool negative, int width, int digits, const TExponent& exponent, char separator)
 {
     out = Blanks(out, width - 10);
     *out = negative ? '-' : ' ';
     out += negative || width >= 10 ? 1 : 0;
-    WriteDigits(out, rounded.digits, ExponentText(rounded.exponent), separator);
+    WriteDigits(out, digits, exponent, separator);
     return out + 9;
+}
+inline char* WriteField(char* out, bool negative, int width, TThreeDigits rounded, char separator)
+{
+    return WriteField(out, negative, width, rounded.digits, ExponentText(rounded.exponent), separator);
 }
 
 // Every value the quick way below leaves: zero, magnitudes beyond the quick
@@ -293,12 +298,7 @@ inline char* WriteNumber(char* out, double value, int width, char separator)
     const TScaled q = Scaled(magnitude);
     if (!q.Plain()) [[unlikely]]
         return WriteAnyNumber(out, value, width, separator);
-    out = Blanks(out, width - 10);
-    const bool negative = value < 0;
-    *out = negative ? '-' : ' ';
-    out += negative || width >= 10 ? 1 : 0;
-    WriteDigits(out, q.Digits(), q.text, separator);
-    return out + 9;
+    return WriteField(out, value < 0, width, q.Digits(), q.text, separator);
 }
 
 } // namespace

@@ -33,11 +33,9 @@ public:
     // Fixed notation with the result files' decimal separator.
     TRecordText& Fixed(double value, int width, int decimals);
     // Exponent form of the result files.
-    TRecordText& Number(double value, int width) { return Numbers(&value, 1, width); }
-    TRecordText& Numbers(const double* values, int count, int width)
+    TRecordText& Number(double value, int width)
     {
-        end_ = WriteResultNumbers(Room(static_cast<size_t>(count) * FieldRoom(width)), values, count, width,
-                                  separator_);
+        end_ = WriteResultNumber(Room(FieldRoom(width)), value, width, separator_);
         return *this;
     }
     // `size` free characters at the end, for a line put together in place
