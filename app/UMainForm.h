@@ -45,8 +45,8 @@
 #include "app/UBaseForm.h"
 #include "data/UDataMod.h"
 #include "input/Workflow.h"
-#include "model/ModelState.h"
-#include "model/RunCalculation.h"
+#include "model/season/ModelState.h"
+#include "model/runs/RunCalculation.h"
 #include "ui/Dialogs.h"
 
 #include <QString>

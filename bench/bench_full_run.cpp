@@ -8,7 +8,7 @@
 #include "bench/Usage.h"
 #include "data/GridDataset.h"
 #include "data/NumText.h"
-#include "model/RunCalculation.h"
+#include "model/runs/RunCalculation.h"
 
 #include <algorithm>
 #include <chrono>

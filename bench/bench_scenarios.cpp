@@ -10,7 +10,7 @@
 #include "data/GridDataset.h"
 #include "data/NumText.h"
 #include "data/PrivateFolder.h"
-#include "model/RunMany.h"
+#include "model/runs/RunMany.h"
 #include "output/ColourMap.h"
 #include "output/ResultExport.h"
 

@@ -8,11 +8,11 @@
 // the other work of a shared machine does not count.
 #include "bench/Usage.h"
 #include "data/GridDataset.h"
-#include "model/GroundwaterFlow.h"
-#include "model/UDataTest.h"
-#include "model/UInitialCalc.h"
-#include "model/UMainCalc.h"
-#include "model/WaterBalance.h"
+#include "model/season/GroundwaterFlow.h"
+#include "model/datatest/UDataTest.h"
+#include "model/season/UInitialCalc.h"
+#include "model/season/UMainCalc.h"
+#include "model/season/WaterBalance.h"
 
 #include <algorithm>
 #include <ctime>

@@ -4,8 +4,8 @@
 #include "cli/Files.h"
 #include "data/TextFile.h"
 #include "data/UDataMod.h"
-#include "model/ModelState.h"
-#include "model/UDataTest.h"
+#include "model/season/ModelState.h"
+#include "model/datatest/UDataTest.h"
 
 #include <ostream>
 

@@ -4,8 +4,8 @@
 #include "cli/Files.h"
 #include "cli/ResultTable.h"
 #include "data/UInputData.h"
-#include "model/ModelState.h"
-#include "model/RunCalculation.h"
+#include "model/season/ModelState.h"
+#include "model/runs/RunCalculation.h"
 #include "output/BalanceLines.h"
 
 #include <unistd.h>

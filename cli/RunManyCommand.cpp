@@ -1,7 +1,7 @@
 #include "cli/RunManyCommand.h"
 
 #include "cli/ExitCodes.h"
-#include "model/RunMany.h"
+#include "model/runs/RunMany.h"
 #include "output/BalanceLines.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "cli/ExitCodes.h"
 #include "data/TextFile.h"
-#include "model/Variants.h"
+#include "model/runs/Variants.h"
 
 #include <fstream>
 #include <ostream>

@@ -2,7 +2,7 @@
 // check and the polygon geometry, for a first year and again, on the state it
 // left, as a later year of a series that carries the initial state over.
 #include "fuzz/FuzzSupport.h"
-#include "model/DataTest.h"
+#include "model/datatest/DataTest.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // What a run says of its water and salt balance, on the command line and in the window.
 #pragma once
 
-#include "model/BalanceReport.h"
+#include "model/results/BalanceReport.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 // then the best and the mean of each step in milliseconds.
 #include "data/GridDataset.h"
 #include "data/NumText.h"
-#include "model/RunCalculation.h"
+#include "model/runs/RunCalculation.h"
 #include "network/qt/NetworkDrawing.h"
 #include "output/ColourMap.h"
 #include "output/GroupTable.h"

@@ -2,7 +2,7 @@
 // prints, where "error.lst" goes and what it tells the shell.
 #ifdef VARNELUX_CALC
 
-#include "model/UDataTest.h"
+#include "model/datatest/UDataTest.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/InputFixture.h"
 #include "tests/support/ProgramRun.h"

@@ -2,7 +2,7 @@
 // one message for an input file that cannot be used, and --output-dir.
 #ifdef VARNELUX_CALC
 
-#include "model/UDataTest.h"
+#include "model/datatest/UDataTest.h"
 #include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/InputFixture.h"

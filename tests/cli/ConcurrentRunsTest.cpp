@@ -5,7 +5,7 @@
 #ifdef VARNELUX_CALC
 
 #include "data/GridDataset.h"
-#include "model/UDataTest.h"
+#include "model/datatest/UDataTest.h"
 #include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"
 #include "tests/support/TempFolder.h"

@@ -2,7 +2,7 @@
 // result files, "error.lst", what it prints and what it tells the shell.
 #ifdef VARNELUX_CALC
 
-#include "model/UDataTest.h"
+#include "model/datatest/UDataTest.h"
 #include "tests/model/OutputParse.h"
 #include "tests/cli/CalcFixtures.h"
 #include "tests/support/DataTestRun.h"

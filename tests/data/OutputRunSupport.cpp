@@ -1,8 +1,8 @@
 #include "tests/data/OutputRunSupport.h"
 
 #include "data/UDataMod.h"
-#include "model/ModelState.h"
-#include "model/RunCalculation.h"
+#include "model/season/ModelState.h"
+#include "model/runs/RunCalculation.h"
 #include "tests/support/DataTestRun.h"
 
 #include <gtest/gtest.h>

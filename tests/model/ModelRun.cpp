@@ -1,9 +1,9 @@
 #include "tests/model/ModelRun.h"
 
-#include "model/UDataTest.h"
-#include "model/UInitialCalc.h"
-#include "model/UMainCalc.h"
-#include "model/WaterBalance.h"
+#include "model/datatest/UDataTest.h"
+#include "model/season/UInitialCalc.h"
+#include "model/season/UMainCalc.h"
+#include "model/season/WaterBalance.h"
 #include "tests/support/DataTestRun.h"
 
 #include <gtest/gtest.h>

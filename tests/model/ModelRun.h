@@ -5,8 +5,8 @@
 #pragma once
 
 #include "data/UDataMod.h"
-#include "model/ModelState.h"
-#include "model/ResultFiles.h"
+#include "model/season/ModelState.h"
+#include "model/results/ResultFiles.h"
 #include "tests/support/TempFolder.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 #include "output/ResultExport.h"
 
 #include "data/UDataMod.h"
-#include "model/ModelState.h"
-#include "model/UDataTest.h"
+#include "model/season/ModelState.h"
+#include "model/datatest/UDataTest.h"
 #include "output/ColourMap.h"
 #include "tests/data/OutputRunSupport.h"
 #include "tests/support/CsvCells.h"

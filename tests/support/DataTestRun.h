@@ -3,8 +3,8 @@
 // "error.lst" reports exactly that (the list with errors, no list without).
 #pragma once
 
-#include "model/ModelState.h"
-#include "model/UDataTest.h"
+#include "model/season/ModelState.h"
+#include "model/datatest/UDataTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <string>
