@@ -2,13 +2,13 @@
 // files removed; "Finish", or closing this window, ends the program.
 #pragma once
 
-#include "app/UBaseForm.h"
+#include "ui/UBaseForm.h"
 
 class QPushButton;
 
 namespace varnelux::app {
 
-class TCloseForm : public TBaseForm {
+class TCloseForm : public ui::TBaseForm {
     Q_OBJECT
 public:
     explicit TCloseForm(QWidget* parent = nullptr);

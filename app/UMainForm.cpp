@@ -125,10 +125,13 @@ TMainForm::TMainForm(QWidget* parent)
     Progress_Bar->hide();
     StatusBar1->addPermanentWidget(Progress_Bar);
 
-    BuildPolygonalInput(*this, PolygonalInput_TabSheet);
-    BuildSeasonalInput(*this, SeasonalInput_TabSheet);
-    BuildOutputTab(*this, Output_TabSheet);
-    BuildGraphicsTab(*this, Graphics_TabSheet);
+    // The windows below are built once every component they reach exists.
+    const ui::TMainWindowContext context = Context();
+    GeneralInput = new input::TGeneralInput(context, GeneralInput_TabSheet);
+    BuildPolygonalInput(context, PolygonalInput_TabSheet);
+    BuildSeasonalInput(context, SeasonalInput_TabSheet);
+    BuildOutputTab(context, Output_TabSheet);
+    BuildGraphicsTab(context, Graphics_TabSheet);
 
     StartSteps();
     // The titles are empty until the user gives them or a restart names them.
@@ -301,19 +304,17 @@ void TMainForm::CreateSheets()
     Figure_Image->SetPicture(InputSymbolsFigure());
     figure->addWidget(Figure_Image);
 
-    GeneralInput = new input::TGeneralInput(*this, GeneralInput_TabSheet);
-
     PageControl1->OnShow(Intro_Tabsheet, [this] { Intro_TabsheetShow(); });
     PageControl1->OnShow(Figure_TabSheet, [this] { Figure_TabSheetShow(); });
     PageControl1->OnShow(GeneralInput_TabSheet, [this] {
         GeneralInput->GeneralInput_TabSheetShow();
-        emit GeneralInputShown();
-        emit SheetShown(GeneralInput_TabSheet);
+        emit Signals.GeneralInputShown();
+        emit Signals.SheetShown(GeneralInput_TabSheet);
     });
     PageControl1->OnShow(PolygonalInput_TabSheet, [this] { PolygonalInput_TabSheetShow(); });
     PageControl1->OnShow(SeasonalInput_TabSheet, [this] { SeasonalInput_TabSheetShow(); });
-    PageControl1->OnShow(Output_TabSheet, [this] { emit SheetShown(Output_TabSheet); });
-    PageControl1->OnShow(Graphics_TabSheet, [this] { emit SheetShown(Graphics_TabSheet); });
+    PageControl1->OnShow(Output_TabSheet, [this] { emit Signals.SheetShown(Output_TabSheet); });
+    PageControl1->OnShow(Graphics_TabSheet, [this] { emit Signals.SheetShown(Graphics_TabSheet); });
 }
 
 void TMainForm::PlaceWindow()
@@ -356,6 +357,49 @@ void TMainForm::BindFrontEnd()
     };
     ui.Pause = [] { ui::Pause(500); };
     ui.RuntimeComment = [this](const std::string& line) { WarningForm->AddLine(Q(line)); };
+}
+
+ui::TMainWindowContext TMainForm::Context()
+{
+    return ui::TMainWindowContext{
+        .Window = this,
+        .Signals = &Signals,
+        .DataMod = DataMod,
+        .State = State,
+        .DialogSpec = [this](TDialogKind kind) { return DialogSpec(kind); },
+        .PageControl1 = PageControl1,
+        .GeneralInput_TabSheet = GeneralInput_TabSheet,
+        .PolygonalInput_TabSheet = PolygonalInput_TabSheet,
+        .SeasonalInput_TabSheet = SeasonalInput_TabSheet,
+        .Output_TabSheet = Output_TabSheet,
+        .Graphics_TabSheet = Graphics_TabSheet,
+        .InputOpen_Action = InputOpen_Action,
+        .OutputOpen_Action = OutputOpen_Action,
+        .GroupOpen_Action = GroupOpen_Action,
+        .GroupSave_Action = GroupSave_Action,
+        .GraphOpen_Action = GraphOpen_Action,
+        .GraphSave_Action = GraphSave_Action,
+        .Progress_Bar = Progress_Bar,
+        .MappingForm = MappingForm,
+        .FarmForm = FarmForm,
+        .ExampleForm = ExampleForm,
+        .SelectExampleForm = SelectExampleForm,
+        .SetStatus = [this](const QString& text) { SetStatus(text); },
+        .StatusNoInput = [this] { StatusNoInput(); },
+        .StatusInputPresent = [this] { StatusInputPresent(); },
+        .ShowWait = [this](bool visible) { ShowWait(visible); },
+        .ShowSymbols = [this](TSymbolList list) { ShowSymbols(list); },
+        .NodalHelp_ButtonClick = [this] { NodalHelp_ButtonClick(); },
+        .InputOpen_Execute = [this] { InputOpen_Execute(); },
+        .InputSave_ButtonClick = [this] { InputSave_ButtonClick(); },
+        .Restart_ButtonClick = [this] { Restart_ButtonClick(); },
+        .ReturnToInput = [this] { ReturnToInput(); },
+        .SetPolySubState = [this](TPolySubState subState) { SetPolySubState(subState); },
+        .SetSeasonSubState = [this](TSeasonSubState subState) { SetSeasonSubState(subState); },
+        .MarkModified = [this] { MarkModified(); },
+        .SeriesInProgress = [this] { return SeriesInProgress(); },
+        .ShowGeneral = [this] { GeneralInput->ShowGeneral(); },
+    };
 }
 
 ui::TFileDialogSpec TMainForm::DialogSpec(TDialogKind kind) const
@@ -412,7 +456,7 @@ void TMainForm::StartSteps()
     GeneralInput->Defaults();
     GeneralInput->NodalHelp_Button->show();
     Progress_Bar->hide();
-    emit Restarted();
+    emit Signals.Restarted();
 }
 
 void TMainForm::Restart_ButtonClick()
@@ -439,13 +483,13 @@ void TMainForm::StatusInputPresent()
 void TMainForm::Intro_TabsheetShow()
 {
     SetStatus(QStringLiteral("Use the Input tabsheet to continue"));
-    emit SheetShown(Intro_Tabsheet);
+    emit Signals.SheetShown(Intro_Tabsheet);
 }
 
 void TMainForm::Figure_TabSheetShow()
 {
     SetStatus(QStringLiteral("The figure gives explanations of symbols used in the input tabsheet"));
-    emit SheetShown(Figure_TabSheet);
+    emit Signals.SheetShown(Figure_TabSheet);
 }
 
 void TMainForm::PolygonalInput_TabSheetShow()
@@ -455,13 +499,13 @@ void TMainForm::PolygonalInput_TabSheetShow()
     if (State.PolySubState != TPolySubState::ToGroupSelection)
         State.PolySubState = TPolySubState::ToSetUpNetwork;
     SetPolySubState(State.PolySubState);
-    emit SheetShown(PolygonalInput_TabSheet);
+    emit Signals.SheetShown(PolygonalInput_TabSheet);
 }
 
 void TMainForm::SeasonalInput_TabSheetShow()
 {
     SetSeasonSubState(TSeasonSubState::ToGroupSelection);
-    emit SheetShown(SeasonalInput_TabSheet);
+    emit Signals.SheetShown(SeasonalInput_TabSheet);
 }
 
 void TMainForm::ShowInputTabs(bool visible)
@@ -493,7 +537,7 @@ void TMainForm::SetPolySubState(TPolySubState subState)
         SetStatus(QStringLiteral("Use \"Save group\" to save the group data."));
         break;
     }
-    emit PolySubStateChanged(subState);
+    emit Signals.PolySubStateChanged(subState);
 }
 
 void TMainForm::SetSeasonSubState(TSeasonSubState subState)
@@ -508,7 +552,7 @@ void TMainForm::SetSeasonSubState(TSeasonSubState subState)
     SetStatus(editing ? QStringLiteral("Use \"Save group\" to save the group data.")
                       : QStringLiteral("Select the data group to be edited. To save all data or perform calculations "
                                        "use \"Save/calculate\" on the General Input tabsheet"));
-    emit SeasonSubStateChanged(subState);
+    emit Signals.SeasonSubStateChanged(subState);
 }
 
 void TMainForm::ShowWait(bool visible)
@@ -611,7 +655,7 @@ bool TMainForm::OpenInputFile(const QString& fileName)
     GeneralInput->EnableControls(false);
     DataMod.CurrentYear = 0;
     AddRecentFile(Q(file));
-    emit InputOpened();
+    emit Signals.InputOpened();
     return true;
 }
 
@@ -729,7 +773,7 @@ bool TMainForm::SaveAllCalculate(bool askToCalculate)
     State.NetworkBuilt = false;
     State.Modified = false;
     AddRecentFile(Q(DataMod.SaveFileName));
-    emit InputSaved();
+    emit Signals.InputSaved();
 
     if (!askToCalculate) {
         ShowWait(false);
@@ -762,7 +806,7 @@ void TMainForm::RunInWindow()
     // `running_` is set. The controls stay as they are, so the wait box
     // can be read.
     ShowWait(true);
-    emit RunStarting();
+    emit Signals.RunStarting();
     TRunOptions options;
     options.Balance = GeneralInput->Balance_CheckBox->isChecked();
     TRunOutcome outcome;
@@ -792,7 +836,7 @@ void TMainForm::RunInWindow()
     }
     ShowWait(false);
     PageControl1->SetActivePage(Output_TabSheet);
-    emit RunEnded(outcome);
+    emit Signals.RunEnded(outcome);
 }
 
 void TMainForm::ReadFileForNextYear()
@@ -821,7 +865,7 @@ void TMainForm::ReturnToInput()
     DataMod.CurrentYear = 0;
     if (State.RunDone)
         Model = TModelState{};
-    emit ReturnedToInput();
+    emit Signals.ReturnedToInput();
     Message(QStringLiteral("Initial standard input will be shown. You may edit this or open an existing input file."));
     Restart_ButtonClick();
 }
@@ -843,7 +887,7 @@ void TMainForm::NodalHelp_ButtonClick()
 
 void TMainForm::ShowNetworkMap()
 {
-    ShowNetworkMapWindow(*this);
+    ShowNetworkMapWindow(Context());
 }
 
 // ---- Recent files -------------------------------------------------------------------------------

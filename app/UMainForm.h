@@ -3,51 +3,18 @@
 // and the workflow from a new or opened data set through saving and the
 // calculation run to the results, back to the input, and to the exit window.
 //
-// HOW A TAB SHEET IS FILLED BY ANOTHER UNIT
-// The polygonal, seasonal, output and graphics sheets belong to the units
-// that edit or show their content. Each such unit provides one function
-//     void Build<Sheet>(TMainForm& form, QWidget* sheet);
-// declared in its own header:
-//     BuildPolygonalInput   input/qt/UPolygonalInput.h   (sheet PolygonalInput_TabSheet)
-//     BuildSeasonalInput    input/qt/USeasonalInput.h    (sheet SeasonalInput_TabSheet)
-//     BuildOutputTab        output/qt/UOutputTab.h       (sheet Output_TabSheet)
-//     BuildGraphicsTab      output/qt/UGraphicsTab.h     (sheet Graphics_TabSheet)
-// TMainForm calls each once, in its constructor, after the general input tab
-// exists. The function gives `sheet` a layout and its controls, and keeps its
-// own state in a QObject child of the sheet (so it lives as long as the
-// window). It reaches:
-//   - the data set form.DataMod, the model state form.Model, the workflow
-//     state form.State, the status bar form.SetStatus(…);
-//   - boxes and file dialogs through ui::Dialogs() (tests script them), the
-//     dialog settings through form.DialogSpec(…) and form.DialogFolder;
-//   - the menu actions that belong to it (OutputOpen_Action, GroupOpen_Action,
-//     GraphOpen_Action, GraphSave_Action, GroupSave_Action): they start
-//     disabled; the unit connects triggered() and enables them;
-//   - the workflow through the signals below: connect to them; the main form
-//     does its own part first and emits afterwards.
-// The placeholder definitions of these functions show that the content is
-// not available yet; the owning unit replaces the whole .cpp file.
-// What the main form leaves to the sheets' units: the polygonal tab's
-// one-time normalising passes (State.DrainagePassDone, AquiferPassDone) and
-// the seasonal tab's loading of its groups when shown (on SheetShown), the
-// panels of the sub-states (on PolySubStateChanged, SeasonSubStateChanged),
-// releasing the grids before a run (RunStarting), showing the errors or
-// loading the output after it (RunEnded), clearing the results (ReturnedToInput);
-// a unit that stores a data group calls MarkModified(); "Show symbols",
-// "Kr Help", "First aid", "Show network map" and "Go to input" buttons call
-// ShowInputSymbols(), KrHelp_ButtonClick(), NodalHelp_ButtonClick(),
-// ShowNetworkMap() and ReturnToInput().
-// Windows of other units are reached the same way through one function each
-// (ShowNetworkMapWindow in network/qt/UNetworkForm.h).
-// Add members and signals here as needed; do not rename the existing ones.
+// The windows below this one (the tab sheets' units, the network windows)
+// reach it only through the one value Context() hands them when they are
+// built: see ui/MainWindowContext.h. This window composes them; nothing
+// below it includes this header.
 #pragma once
 
-#include "app/UBaseForm.h"
 #include "data/UDataMod.h"
-#include "input/Workflow.h"
-#include "model/season/ModelState.h"
 #include "model/runs/RunCalculation.h"
-#include "ui/Dialogs.h"
+#include "model/season/ModelState.h"
+#include "ui/MainWindowContext.h"
+#include "ui/UBaseForm.h"
+#include "ui/Workflow.h"
 
 #include <QString>
 
@@ -82,15 +49,11 @@ namespace varnelux::app {
 
 class TCloseForm;
 
-// The file dialogs of the main window; all open in DialogFolder.
-enum class TDialogKind {
-    InputOpen, InputSave, OutputOpen, GraphOpen, GraphSave, GroupOpen, GroupSave, CsvExport, GeoJsonExport
-};
+// The file dialogs and symbol lists of this window, as the windows below name them.
+using ui::TDialogKind;
+using ui::TSymbolList;
 
-// Which list the symbols window shows.
-enum class TSymbolList { Input, Output, KrHelp };
-
-class TMainForm : public TBaseForm {
+class TMainForm : public ui::TBaseForm {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -206,30 +169,11 @@ public:
     // The input files opened or saved last, newest first.
     QStringList RecentFiles() const;
 
-signals:
-    // After an input file was opened and the tabs were filled from it.
-    void InputOpened();
-    // After "Save all/calculate" wrote the input file (DataMod.SaveFileName).
-    void InputSaved();
-    // Before the data test of a run: release the group grids and arrays.
-    void RunStarting();
-    // After a run (step 20): the output page shows the errors or loads the output.
-    void RunEnded(const varnelux::TRunOutcome& outcome);
-    // "Go to input": clear the results.
-    void ReturnedToInput();
-    // "Restart" and the start steps.
-    void Restarted();
-    // A tab sheet came to the front, after the main form's own steps.
-    void SheetShown(QWidget* sheet);
-    void PolySubStateChanged(varnelux::TPolySubState subState);
-    void SeasonSubStateChanged(varnelux::TSeasonSubState subState);
-    // The general input tab was shown: output selections are reset.
-    void GeneralInputShown();
-    // "Save general input" wrote Name0 and brought the polygonal tab to the
-    // front: with polygons to add (DataMod.NrAdded > 0) or remove
-    // (DataMod.RemovalMode) the "Overall" group is to be opened; with
-    // DataMod.SeasonChange ≠ 0 the season change is to be carried out.
-    void GeneralInputSaved();
+    // ---- What the windows below reach of this one ------------------------------------
+    // The workflow's signals (InputOpened, RunEnded, SheetShown, …).
+    ui::TMainWindowSignals Signals;
+    // The value each window below is handed when it is built.
+    ui::TMainWindowContext Context();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,14 +4,11 @@
 
 #include "input/GroupEditing.h"
 #include "output/InputColourMaps.h"
+#include "ui/MainWindowContext.h"
 
 #include <QObject>
 
 class QWidget;
-
-namespace varnelux::app {
-class TMainForm;
-}
 
 namespace varnelux {
 
@@ -20,13 +17,12 @@ class TGroupTab;
 class TGroupTabsBinding : public QObject {
     Q_OBJECT
 public:
-    explicit TGroupTabsBinding(app::TMainForm& form);
+    // Makes the tab of one kind on `sheet` and binds it to the main window,
+    // through the one binding of the main window (made with the first tab).
+    static TGroupTab* Build(const ui::TMainWindowContext& main, QWidget* sheet, bool seasonal);
 
-    // The one binding of `form`, made by whichever tab is built first.
-    static TGroupTabsBinding& Of(app::TMainForm& form);
-
-    // Makes the tab of one kind on `sheet` and binds it to the main window.
-    TGroupTab* Build(QWidget* sheet, bool seasonal);
+    // The one binding of the main window, once a tab was built.
+    static TGroupTabsBinding& Of(QObject& mainWindow);
 
     TGroupMarks Marks;
     TGroupTab* Polygonal = nullptr;
@@ -37,8 +33,11 @@ public:
     void ShowInputColourMap(TInputMapKind kind);
 
 private:
+    explicit TGroupTabsBinding(const ui::TMainWindowContext& main);
+    static TGroupTabsBinding* Find(QObject& mainWindow);
+    TGroupTab* BuildTab(QWidget* sheet, bool seasonal);
     void OpenOnTab(bool seasonal, const QString& key);
-    app::TMainForm& form_;
+    const ui::TMainWindowContext main_;
 };
 
 } // namespace varnelux

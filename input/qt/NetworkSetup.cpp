@@ -1,10 +1,9 @@
 #include "input/qt/NetworkSetup.h"
 
-#include "app/UMainForm.h"
 #include "input/qt/GroupTab.h"
 #include "input/qt/GroupTabsBinding.h"
-#include "input/qt/UGeneralInput.h"
 #include "network/qt/UGuidedForm.h"
+#include "network/qt/UNetworkForm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -18,8 +17,8 @@
 
 namespace varnelux {
 
-TNetworkSetup::TNetworkSetup(app::TMainForm& form, TGroupTab& tab, QWidget* sheet)
-    : QObject(&form), form_(form), tab_(tab)
+TNetworkSetup::TNetworkSetup(const ui::TMainWindowContext& main, TGroupTab& tab, QWidget* sheet)
+    : QObject(main.Window), main_(main), tab_(tab)
 {
     setObjectName(QStringLiteral("NetworkSetup"));
     PolyNetwork_Panel = new QGroupBox(QStringLiteral("Nodal coordinates"), sheet);
@@ -47,42 +46,43 @@ TNetworkSetup::TNetworkSetup(app::TMainForm& form, TGroupTab& tab, QWidget* shee
     connect(NetworkCancel_Button, &QPushButton::clicked, this, &TNetworkSetup::NetworkCancel_ButtonClick);
     tab_.OnSave = [this](const QString& key, const TCellMatrix& cells) { return Save(key, cells); };
     tab_.OnCancel = [this] { return Cancel(); };
-    connect(&form, &app::TMainForm::SheetShown, this, [this](QWidget* shown) {
-        if (shown == form_.PolygonalInput_TabSheet)
+    connect(main.Signals, &ui::TMainWindowSignals::SheetShown, this, [this](QWidget* shown) {
+        if (shown == main_.PolygonalInput_TabSheet)
             Refresh();
     });
-    connect(&form, &app::TMainForm::PolySubStateChanged, this, [this] { Refresh(); });
+    connect(main.Signals, &ui::TMainWindowSignals::PolySubStateChanged, this, [this] { Refresh(); });
     auto forget = [this] { construction_.reset(); Refresh(); };
-    connect(&form, &app::TMainForm::Restarted, this, forget);
-    connect(&form, &app::TMainForm::InputOpened, this, forget);
+    connect(main.Signals, &ui::TMainWindowSignals::Restarted, this, forget);
+    connect(main.Signals, &ui::TMainWindowSignals::InputOpened, this, forget);
 
-    TGuidedForm& guided = GuidedFormOf(form);
-    connect(&guided, &TGuidedForm::Accepted, this, [this] {
-        form_.State.NetworkSetupStarted = false;
-        form_.State.NetworkEntry = false;
-        TGroupTabsBinding::Of(form_).Marks.Guided = true;
-        form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
-        form_.GeneralInput->ShowGeneral();
+    // The guided window this panel starts, one for the main window.
+    auto* guided = new TGuidedForm(main);
+    connect(guided, &TGuidedForm::Accepted, this, [this] {
+        main_.State.NetworkSetupStarted = false;
+        main_.State.NetworkEntry = false;
+        TGroupTabsBinding::Of(*main_.Window).Marks.Guided = true;
+        main_.PageControl1->SetActivePage(main_.PolygonalInput_TabSheet);
+        main_.ShowGeneral();
         tab_.OpenKey(QStringLiteral("Overall"));
     });
-    connect(&guided, &TGuidedForm::BackToSetUp, this, [this] {
-        form_.State.NetworkSetupStarted = false;
-        form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+    connect(guided, &TGuidedForm::BackToSetUp, this, [this] {
+        main_.State.NetworkSetupStarted = false;
+        main_.PageControl1->SetActivePage(main_.PolygonalInput_TabSheet);
         Refresh();
     });
 }
 
-TNetworkSetup* TNetworkSetup::Of(app::TMainForm& form)
+TNetworkSetup* TNetworkSetup::Of(QObject& mainWindow)
 {
-    return form.findChild<TNetworkSetup*>(QStringLiteral("NetworkSetup"), Qt::FindDirectChildrenOnly);
+    return mainWindow.findChild<TNetworkSetup*>(QStringLiteral("NetworkSetup"), Qt::FindDirectChildrenOnly);
 }
 
 void TNetworkSetup::Refresh()
 {
-    const TDataMod& d = form_.DataMod;
-    const bool changing = form_.State.InputPresent && (d.NrAdded > 0 || d.NrRemoved > 0);
-    const bool setUp = !construction_ && !form_.State.NetworkSetupStarted &&
-                       (form_.State.PolySubState == TPolySubState::ToSetUpNetwork || changing);
+    const TDataMod& d = main_.DataMod;
+    const bool changing = main_.State.InputPresent && (d.NrAdded > 0 || d.NrRemoved > 0);
+    const bool setUp = !construction_ && !main_.State.NetworkSetupStarted &&
+                       (main_.State.PolySubState == TPolySubState::ToSetUpNetwork || changing);
     PolyNetwork_Panel->setVisible(setUp);
     tab_.setEnabled(!setUp);
 }
@@ -95,19 +95,19 @@ void TNetworkSetup::Tell(const std::vector<std::string>& messages) const
 
 void TNetworkSetup::MakeNetwork_ButtonClick()
 {
-    TDataMod& d = form_.DataMod;
-    form_.State.NetworkSetupStarted = true;
-    form_.State.NetworkEntry = false;
+    TDataMod& d = main_.DataMod;
+    main_.State.NetworkSetupStarted = true;
+    main_.State.NetworkEntry = false;
     if (Guidance_RadioButton->isChecked()) {
-        if (form_.State.GuidedBuilt)
+        if (main_.State.GuidedBuilt)
             return; // a guided network waits for its bottom levels
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, true);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, true);
         PolyNetwork_Panel->hide();
-        StartGuidedNetwork(form_);
+        StartGuidedNetwork(main_);
         return;
     }
-    form_.State.NetworkEntry = true;
-    if (form_.State.InputPresent && d.NrAdded == 0 && d.NrRemoved > 0) {
+    main_.State.NetworkEntry = true;
+    if (main_.State.InputPresent && d.NrAdded == 0 && d.NrRemoved > 0) {
         d.RemovalMode = true;
         d.NrBeforeRemoval = d.TotNrOfPoly;
     }
@@ -117,19 +117,19 @@ void TNetworkSetup::MakeNetwork_ButtonClick()
               "indices in the following overall system geometry data group"});
     Refresh();
     tab_.ShowGroupCells(QStringLiteral("Overall"), ConstructionOverallCells(d, *construction_));
-    form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+    main_.PageControl1->SetActivePage(main_.PolygonalInput_TabSheet);
 }
 
 void TNetworkSetup::NetworkCancel_ButtonClick()
 {
-    form_.PageControl1->SetActivePage(form_.GeneralInput_TabSheet);
+    main_.PageControl1->SetActivePage(main_.GeneralInput_TabSheet);
 }
 
 bool TNetworkSetup::Save(const QString& key, const TCellMatrix& cells)
 {
     if (!construction_)
         return false;
-    TDataMod& d = form_.DataMod;
+    TDataMod& d = main_.DataMod;
     if (key == QLatin1String("Overall")) {
         const TGroupOutcome out = SaveConstructionOverall(d, *construction_, cells);
         Tell(out.Messages);
@@ -156,27 +156,27 @@ void TNetworkSetup::Completed()
 {
     const TNetworkWorkflow workflow = construction_->Workflow;
     construction_.reset();
-    TWorkflowState& state = form_.State;
+    TWorkflowState& state = main_.State;
     state.NetworkEntry = false;
     state.NetworkSetupStarted = false;
     state.NetworkBuilt = true;
     state.InputPresent = true;
     state.GuidedBuilt = false;
     state.CurrentGroup = "None";
-    TGroupTabsBinding::Of(form_).Marks.InternalSaved = false;
-    TGroupTabsBinding::Of(form_).Marks.NetworkCompleted = true;
-    form_.MarkModified();
+    TGroupTabsBinding::Of(*main_.Window).Marks.InternalSaved = false;
+    TGroupTabsBinding::Of(*main_.Window).Marks.NetworkCompleted = true;
+    main_.MarkModified();
     tab_.EndEditing();
-    form_.GeneralInput->ShowGeneral();
-    form_.SetPolySubState(TPolySubState::ToGroupSelection);
-    for (QWidget* sheet : {form_.SeasonalInput_TabSheet, form_.Output_TabSheet, form_.Graphics_TabSheet})
-        form_.PageControl1->SetSheetVisible(sheet, true);
+    main_.ShowGeneral();
+    main_.SetPolySubState(TPolySubState::ToGroupSelection);
+    for (QWidget* sheet : {main_.SeasonalInput_TabSheet, main_.Output_TabSheet, main_.Graphics_TabSheet})
+        main_.PageControl1->SetSheetVisible(sheet, true);
     if (workflow == TNetworkWorkflow::Removing) // back on the general tab the removal is over
-        form_.PageControl1->SetSheetVisible(form_.GeneralInput_TabSheet, false);
-    form_.StatusInputPresent();
-    form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+        main_.PageControl1->SetSheetVisible(main_.GeneralInput_TabSheet, false);
+    main_.StatusInputPresent();
+    main_.PageControl1->SetActivePage(main_.PolygonalInput_TabSheet);
     Refresh();
-    form_.ShowNetworkMap();
+    ShowNetworkMapWindow(main_);
 }
 
 bool TNetworkSetup::Cancel()
@@ -186,21 +186,21 @@ bool TNetworkSetup::Cancel()
     if (!ui::Dialogs().AskYesNo(QStringLiteral(
             "By using the cancel button Varnelux will abandon further network construction.  Is that OK?")))
         return true;
-    AbandonNetworkConstruction(form_.DataMod, *construction_);
+    AbandonNetworkConstruction(main_.DataMod, *construction_);
     construction_.reset();
-    form_.State.NetworkSetupStarted = false;
-    form_.State.NetworkEntry = false;
+    main_.State.NetworkSetupStarted = false;
+    main_.State.NetworkEntry = false;
     tab_.EndEditing();
     ui::Dialogs().ShowMessage(QStringLiteral("The setup of the nodal network is abandoned"));
-    if (!form_.State.InputPresent) {
-        form_.Restart_ButtonClick();
+    if (!main_.State.InputPresent) {
+        main_.Restart_ButtonClick();
         return true;
     }
-    form_.DataMod.NrAdded = 0;
-    form_.DataMod.NrRemoved = 0;
-    form_.DataMod.RemovalMode = false;
-    form_.GeneralInput->ShowGeneral();
-    form_.PageControl1->SetActivePage(form_.GeneralInput_TabSheet);
+    main_.DataMod.NrAdded = 0;
+    main_.DataMod.NrRemoved = 0;
+    main_.DataMod.RemovalMode = false;
+    main_.ShowGeneral();
+    main_.PageControl1->SetActivePage(main_.GeneralInput_TabSheet);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/NetworkConstruction.h"
+#include "ui/MainWindowContext.h"
 
 #include <QObject>
 
@@ -15,10 +16,6 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace varnelux::app {
-class TMainForm;
-}
-
 namespace varnelux {
 
 class TGroupTab;
@@ -26,10 +23,10 @@ class TGroupTab;
 class TNetworkSetup : public QObject {
     Q_OBJECT
 public:
-    TNetworkSetup(app::TMainForm& form, TGroupTab& tab, QWidget* sheet);
+    TNetworkSetup(const ui::TMainWindowContext& main, TGroupTab& tab, QWidget* sheet);
 
-    // The one set-up of `form`, or nullptr before the polygonal tab is built.
-    static TNetworkSetup* Of(app::TMainForm& form);
+    // The one set-up of the main window, or nullptr before the polygonal tab is built.
+    static TNetworkSetup* Of(QObject& mainWindow);
 
     void MakeNetwork_ButtonClick();
     void NetworkCancel_ButtonClick();
@@ -50,7 +47,7 @@ private:
     void Completed();
     void Tell(const std::vector<std::string>& messages) const;
 
-    app::TMainForm& form_;
+    const ui::TMainWindowContext main_;
     TGroupTab& tab_;
     std::optional<TNetworkConstruction> construction_;
 };

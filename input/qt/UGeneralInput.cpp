@@ -1,6 +1,5 @@
 #include "input/qt/UGeneralInput.h"
 
-#include "app/UMainForm.h"
 #include "data/NumText.h"
 #include "input/Explanation.h"
 #include "ui/ComboList.h"
@@ -48,9 +47,9 @@ const char* const BalanceKey = "run/balance";
 
 } // namespace
 
-TGeneralInput::TGeneralInput(app::TMainForm& form, QWidget* sheet)
+TGeneralInput::TGeneralInput(const ui::TMainWindowContext& main, QWidget* sheet)
     : QObject(sheet)
-    , form_(form)
+    , main_(main)
 {
     setObjectName(QStringLiteral("GeneralInput"));
     auto* page = new QHBoxLayout(sheet);
@@ -252,20 +251,21 @@ QWidget* TGeneralInput::BuildButtons(QWidget* parent)
     layout->addWidget(GeneralWait_Memo, 1);
     layout->addStretch();
 
-    connect(InputSave_Button, &QPushButton::clicked, &form_, [this] { form_.InputSave_ButtonClick(); });
+    connect(InputSave_Button, &QPushButton::clicked, main_.Window, [this] { main_.InputSave_ButtonClick(); });
     connect(Balance_CheckBox, &QCheckBox::toggled, this,
             [](bool on) { QSettings().setValue(QLatin1String(BalanceKey), on); });
-    connect(GenFileOpen_Button, &QPushButton::clicked, &form_, [this] { form_.InputOpen_Execute(); });
-    connect(GeneralInputSymbols_Button, &QPushButton::clicked, &form_, [this] { form_.ShowInputSymbols(); });
-    connect(Restart_Button, &QPushButton::clicked, &form_, [this] { form_.Restart_ButtonClick(); });
-    connect(NodalHelp_Button, &QPushButton::clicked, &form_, [this] { form_.NodalHelp_ButtonClick(); });
+    connect(GenFileOpen_Button, &QPushButton::clicked, main_.Window, [this] { main_.InputOpen_Execute(); });
+    connect(GeneralInputSymbols_Button, &QPushButton::clicked, main_.Window,
+            [this] { main_.ShowSymbols(ui::TSymbolList::Input); });
+    connect(Restart_Button, &QPushButton::clicked, main_.Window, [this] { main_.Restart_ButtonClick(); });
+    connect(NodalHelp_Button, &QPushButton::clicked, main_.Window, [this] { main_.NodalHelp_ButtonClick(); });
     return column;
 }
 
 void TGeneralInput::Defaults()
 {
-    Title1_Edit->setText(Q(form_.DataMod.Title1));
-    Title2_Edit->setText(Q(form_.DataMod.Title2));
+    Title1_Edit->setText(Q(main_.DataMod.Title1));
+    Title2_Edit->setText(Q(main_.DataMod.Title2));
     GeneralFile_Label->hide();
     GeneralFileName_Label->setText(QStringLiteral("-"));
     GeneralFileName_Label->hide();
@@ -288,7 +288,7 @@ void TGeneralInput::Defaults()
 
 void TGeneralInput::ShowGeneral()
 {
-    const TDataMod& d = form_.DataMod;
+    const TDataMod& d = main_.DataMod;
     Title1_Edit->setText(Q(d.Title1));
     Title2_Edit->setText(Q(d.Title2));
     NrOfPoly_Edit->setText(QString::number(d.TotNrOfPoly));
@@ -305,7 +305,7 @@ void TGeneralInput::ShowGeneral()
 
 void TGeneralInput::ShowDurations()
 {
-    const TDataMod& d = form_.DataMod;
+    const TDataMod& d = main_.DataMod;
     for (int s = 1; s <= MaxSeasons; ++s) {
         const bool shown = s <= d.NrOfSeasons;
         ui::TEditBox* edit = Season_Edit[static_cast<size_t>(s - 1)];
@@ -358,58 +358,58 @@ void TGeneralInput::EditEnter(QWidget* box)
 
 void TGeneralInput::Title1_EditExit()
 {
-    if (form_.DataMod.Title1 != S(Title1_Edit->text()))
-        form_.MarkModified();
-    form_.DataMod.Title1 = S(Title1_Edit->text());
+    if (main_.DataMod.Title1 != S(Title1_Edit->text()))
+        main_.MarkModified();
+    main_.DataMod.Title1 = S(Title1_Edit->text());
 }
 
 void TGeneralInput::Title2_EditExit()
 {
-    if (form_.DataMod.Title2 != S(Title2_Edit->text()))
-        form_.MarkModified();
-    form_.DataMod.Title2 = S(Title2_Edit->text());
+    if (main_.DataMod.Title2 != S(Title2_Edit->text()))
+        main_.MarkModified();
+    main_.DataMod.Title2 = S(Title2_Edit->text());
 }
 
 bool TGeneralInput::LeaveBox(TGeneralBox box, ui::TEditBox* edit)
 {
-    const TBoxOutcome outcome = LeaveGeneralBox(box, S(edit->text()), form_.DataMod, form_.State.InputPresent);
+    const TBoxOutcome outcome = LeaveGeneralBox(box, S(edit->text()), main_.DataMod, main_.State.InputPresent);
     edit->setText(Q(outcome.BoxText));
     if (!outcome.Message.empty()) {
         Message(outcome.Message);
         return false;
     }
-    TDataMod& d = form_.DataMod;
+    TDataMod& d = main_.DataMod;
     const auto values = [&d] { return std::tuple(d.NrAdded, d.NrRemoved, d.Scale, d.NrOfYears, d.TimeStep, d.Duration); };
     const auto before = values();
     StoreGeneralBox(box, outcome.Value, d);
     if (values() != before)
-        form_.MarkModified();
+        main_.MarkModified();
     return true;
 }
 
 void TGeneralInput::BackToGeneralSave()
 {
     SetSaveCaption(SaveGeneralCaption);
-    form_.StatusNoInput();
+    main_.StatusNoInput();
 }
 
 void TGeneralInput::EditNrAddedExit()
 {
     if (!LeaveBox(TGeneralBox::NrAdded, NrAdded_Edit))
         return;
-    if (form_.State.InputPresent) {
-        const bool none = form_.DataMod.NrAdded == 0;
-        form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, none);
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, none);
+    if (main_.State.InputPresent) {
+        const bool none = main_.DataMod.NrAdded == 0;
+        main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, none);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, none);
     }
 }
 
 void TGeneralInput::NrAdded_EditChange()
 {
     BackToGeneralSave();
-    if (form_.State.InputPresent) {
-        form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, false);
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, false);
+    if (main_.State.InputPresent) {
+        main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, false);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, false);
     }
 }
 
@@ -421,8 +421,8 @@ void TGeneralInput::EditNrRemovedExit()
 void TGeneralInput::NrRemoved_EditChange()
 {
     BackToGeneralSave();
-    form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, false);
-    form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, false);
+    main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, false);
+    main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, false);
 }
 
 void TGeneralInput::EditScaleExit()
@@ -442,16 +442,16 @@ void TGeneralInput::EditOutputTimeStepExit()
 
 void TGeneralInput::ComboAnnualIndexExit()
 {
-    if (form_.DataMod.Ky != AnnualCalc_Combo->ItemIndex())
-        form_.MarkModified();
-    form_.DataMod.Ky = AnnualCalc_Combo->ItemIndex();
+    if (main_.DataMod.Ky != AnnualCalc_Combo->ItemIndex())
+        main_.MarkModified();
+    main_.DataMod.Ky = AnnualCalc_Combo->ItemIndex();
 }
 
 void TGeneralInput::ComboAccuracyLevelExit()
 {
-    if (form_.DataMod.Accuracy != Accuracy_Combo->ItemIndex() + 1)
-        form_.MarkModified();
-    form_.DataMod.Accuracy = Accuracy_Combo->ItemIndex() + 1;
+    if (main_.DataMod.Accuracy != Accuracy_Combo->ItemIndex() + 1)
+        main_.MarkModified();
+    main_.DataMod.Accuracy = Accuracy_Combo->ItemIndex() + 1;
 }
 
 void TGeneralInput::EditSeasonDurationExit(int season)
@@ -462,26 +462,26 @@ void TGeneralInput::EditSeasonDurationExit(int season)
 void TGeneralInput::ComboNrOfSeasonsEnter()
 {
     EditEnter(NrOfSeasons_Combo);
-    form_.DataMod.PrevNrOfSeasons = NrOfSeasons_Combo->ItemIndex() + 1;
+    main_.DataMod.PrevNrOfSeasons = NrOfSeasons_Combo->ItemIndex() + 1;
 }
 
 void TGeneralInput::ComboNrOfSeasonsChange()
 {
-    TDataMod& d = form_.DataMod;
+    TDataMod& d = main_.DataMod;
     const int n = NrOfSeasons_Combo->ItemIndex() + 1;
     if (n == d.NrOfSeasons)
         return;
     d.SeasonChange = ChangeNumberOfSeasons(d, n, d.PrevNrOfSeasons);
-    form_.MarkModified();
+    main_.MarkModified();
     ShowDurations();
     SetSaveCaption(SaveGeneralCaption);
-    form_.StatusNoInput();
-    if (form_.State.InputPresent && d.SeasonChange != 0) {
+    main_.StatusNoInput();
+    if (main_.State.InputPresent && d.SeasonChange != 0) {
         Message("The number of seasons was changed. The season durations, the external boundary conditions in "
                 "the polygonal data tabsheet and all data groups in the seasonal data tabsheet need to be "
                 "adjusted.");
-        form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, false);
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, false);
+        main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, false);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, false);
     }
 }
 
@@ -494,7 +494,7 @@ void TGeneralInput::ComboNrOfSeasonsExit()
 
 bool TGeneralInput::CheckGeneral()
 {
-    const std::string problem = CheckGeneralProblem(form_.DataMod);
+    const std::string problem = CheckGeneralProblem(main_.DataMod);
     if (problem.empty())
         return true;
     Message(problem);
@@ -506,11 +506,11 @@ bool TGeneralInput::TakeGeneralFromBoxes()
     // The rules run on a copy, box by box in the order of the tab, so that a
     // later box is judged by the values of the earlier ones (the time step by
     // the number of years, the durations by the number of seasons).
-    TDataMod d = form_.DataMod;
+    TDataMod d = main_.DataMod;
     d.Title1 = S(Title1_Edit->text());
     d.Title2 = S(Title2_Edit->text());
     const auto take = [&](TGeneralBox box, ui::TEditBox* edit) {
-        const TBoxOutcome outcome = LeaveGeneralBox(box, S(edit->text()), d, form_.State.InputPresent);
+        const TBoxOutcome outcome = LeaveGeneralBox(box, S(edit->text()), d, main_.State.InputPresent);
         if (!outcome.Message.empty()) {
             Message(outcome.Message);
             edit->setFocus();
@@ -519,7 +519,7 @@ bool TGeneralInput::TakeGeneralFromBoxes()
         StoreGeneralBox(box, outcome.Value, d);
         return true;
     };
-    if (!form_.State.InputPresent) {
+    if (!main_.State.InputPresent) {
         const std::optional<int> total = StrictInteger(S(NrOfPoly_Edit->text()));
         if (total)
             d.TotNrOfPoly = *total;
@@ -548,27 +548,27 @@ bool TGeneralInput::TakeGeneralFromBoxes()
         Message("There is an input error. Please check.");
         return false;
     }
-    if (!SameGeneralData(d, form_.DataMod))
-        form_.MarkModified();
-    form_.DataMod.Title1 = d.Title1;
-    form_.DataMod.Title2 = d.Title2;
-    form_.DataMod.TotNrOfPoly = d.TotNrOfPoly;
-    form_.DataMod.NrAdded = d.NrAdded;
-    form_.DataMod.NrRemoved = d.NrRemoved;
-    form_.DataMod.Scale = d.Scale;
-    form_.DataMod.NrOfYears = d.NrOfYears;
-    form_.DataMod.NrOfSeasons = d.NrOfSeasons;
-    form_.DataMod.Ky = d.Ky;
-    form_.DataMod.TimeStep = d.TimeStep;
-    form_.DataMod.Accuracy = d.Accuracy;
-    form_.DataMod.Duration = d.Duration;
+    if (!SameGeneralData(d, main_.DataMod))
+        main_.MarkModified();
+    main_.DataMod.Title1 = d.Title1;
+    main_.DataMod.Title2 = d.Title2;
+    main_.DataMod.TotNrOfPoly = d.TotNrOfPoly;
+    main_.DataMod.NrAdded = d.NrAdded;
+    main_.DataMod.NrRemoved = d.NrRemoved;
+    main_.DataMod.Scale = d.Scale;
+    main_.DataMod.NrOfYears = d.NrOfYears;
+    main_.DataMod.NrOfSeasons = d.NrOfSeasons;
+    main_.DataMod.Ky = d.Ky;
+    main_.DataMod.TimeStep = d.TimeStep;
+    main_.DataMod.Accuracy = d.Accuracy;
+    main_.DataMod.Duration = d.Duration;
     return true;
 }
 
 bool TGeneralInput::SaveGeneralInput()
 {
-    TWorkflowState& state = form_.State;
-    TDataMod& d = form_.DataMod;
+    TWorkflowState& state = main_.State;
+    TDataMod& d = main_.DataMod;
     if (!TakeGeneralFromBoxes())
         return false;
     if (!state.InputPresent)
@@ -578,9 +578,9 @@ bool TGeneralInput::SaveGeneralInput()
     Message("The general input data were saved. Please continue to the next phase: polygonal (nodal) network "
             "construction");
     if (state.InputPresent)
-        form_.SetPolySubState(TPolySubState::ToGroupSelection);
+        main_.SetPolySubState(TPolySubState::ToGroupSelection);
     SetSaveCaption(SaveAllCaption);
-    form_.StatusInputPresent();
+    main_.StatusInputPresent();
     if (state.InputPresent && d.NrAdded > 0) {
         Message("You wish to add polygons.  Please complete the additional data at the bottom of the following "
                 "overall data group table and adjust the internal/external (Ki/e) index where needed to obtain "
@@ -592,11 +592,11 @@ bool TGeneralInput::SaveGeneralInput()
                 "overall data group table precisely on the lines of the node numbers to be removed.  Also, adjust "
                 "the internal/external node settings (1 resp.2) where required");
     }
-    form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, true);
-    form_.PageControl1->SetActivePage(form_.PolygonalInput_TabSheet);
+    main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, true);
+    main_.PageControl1->SetActivePage(main_.PolygonalInput_TabSheet);
     // The polygonal tab's unit opens "Overall" for adding or removing
     // polygons and carries out a change of the number of seasons.
-    emit form_.GeneralInputSaved();
+    emit main_.Signals->GeneralInputSaved();
     return true;
 }
 
@@ -604,24 +604,24 @@ bool TGeneralInput::SaveGeneralInput()
 
 void TGeneralInput::GeneralInput_TabSheetShow()
 {
-    TWorkflowState& state = form_.State;
-    TDataMod& d = form_.DataMod;
+    TWorkflowState& state = main_.State;
+    TDataMod& d = main_.DataMod;
     d.RemovalMode = false;
-    form_.ShowWait(false);
+    main_.ShowWait(false);
     if (!(d.AnnualMode && d.CurrentYear > 0))
         d.CurrentYear = 0;
     if (state.InputPresent) {
         GeneralExplanation2_Edit->clear();
         SetSaveCaption(SaveAllCaption);
         NrRemoved_Edit->setEnabled(true);
-        form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, true);
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, true);
-        form_.StatusInputPresent();
+        main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, true);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, true);
+        main_.StatusInputPresent();
     } else {
         SetSaveCaption(SaveGeneralCaption);
-        form_.StatusNoInput();
-        form_.PageControl1->SetSheetVisible(form_.PolygonalInput_TabSheet, false);
-        form_.PageControl1->SetSheetVisible(form_.SeasonalInput_TabSheet, false);
+        main_.StatusNoInput();
+        main_.PageControl1->SetSheetVisible(main_.PolygonalInput_TabSheet, false);
+        main_.PageControl1->SetSheetVisible(main_.SeasonalInput_TabSheet, false);
         // Coming back to a new data set starts it anew, except right after
         // the start steps or "Save general input", and never over what the
         // user typed or saved since: that would be lost without a word.
@@ -629,12 +629,12 @@ void TGeneralInput::GeneralInput_TabSheetShow()
             if (state.StartStepsDone)
                 state.StartStepsDone = false;
             else if (!state.Modified)
-                form_.Restart_ButtonClick();
+                main_.Restart_ButtonClick();
             d.AnnualMode = false;
         }
     }
-    const bool betweenYears = form_.SeriesInProgress();
-    form_.InputOpen_Action->setEnabled(!betweenYears);
+    const bool betweenYears = main_.SeriesInProgress();
+    main_.InputOpen_Action->setEnabled(!betweenYears);
     GenFileOpen_Button->setEnabled(!betweenYears);
     EnableControls(betweenYears);
     if (!state.InputPresent)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/GeneralInputRules.h"
+#include "ui/MainWindowContext.h"
 
 #include <QObject>
 
@@ -24,10 +25,6 @@ class TComboList;
 class TMemo;
 }
 
-namespace varnelux::app {
-class TMainForm;
-}
-
 namespace varnelux::input {
 
 inline constexpr const char* SaveGeneralCaption = "Save general input";
@@ -36,7 +33,7 @@ inline constexpr const char* SaveAllCaption = "Save all/calculate";
 class TGeneralInput : public QObject {
     Q_OBJECT
 public:
-    TGeneralInput(app::TMainForm& form, QWidget* sheet);
+    TGeneralInput(const ui::TMainWindowContext& main, QWidget* sheet);
 
     // ---- Components -------------------------------------------------------------
     ui::TEditBox* Title1_Edit;
@@ -122,7 +119,7 @@ private:
     // The numbers to add or remove changed: back to saving the general input.
     void BackToGeneralSave();
 
-    app::TMainForm& form_;
+    const ui::TMainWindowContext main_;
 };
 
 } // namespace varnelux::input

@@ -5,10 +5,10 @@
 
 namespace varnelux {
 
-void BuildPolygonalInput(app::TMainForm& form, QWidget* sheet)
+void BuildPolygonalInput(const ui::TMainWindowContext& main, QWidget* sheet)
 {
-    TGroupTab* tab = TGroupTabsBinding::Of(form).Build(sheet, false);
-    new TNetworkSetup(form, *tab, sheet);
+    TGroupTab* tab = TGroupTabsBinding::Build(main, sheet, false);
+    new TNetworkSetup(main, *tab, sheet);
 }
 
 } // namespace varnelux

@@ -4,9 +4,9 @@
 
 namespace varnelux {
 
-void BuildSeasonalInput(app::TMainForm& form, QWidget* sheet)
+void BuildSeasonalInput(const ui::TMainWindowContext& main, QWidget* sheet)
 {
-    TGroupTabsBinding::Of(form).Build(sheet, true);
+    TGroupTabsBinding::Build(main, sheet, true);
 }
 
 } // namespace varnelux

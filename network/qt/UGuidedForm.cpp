@@ -1,9 +1,7 @@
 #include "network/qt/UGuidedForm.h"
 
-#include "app/UMainForm.h"
 #include "input/GridPaste.h"
 #include "network/qt/UNetworkForm.h"
-#include "output/qt/UExampleForm.h"
 #include "ui/Dialogs.h"
 #include "ui/StringGrid.h"
 
@@ -59,15 +57,15 @@ void BindPaste(ui::TStringGrid* grid)
 
 // The main window waits while the guided window is open; its own windows
 // (this one, the map) stay usable, so only its content is disabled.
-void SetMainEnabled(app::TMainForm& main, bool enabled)
+void SetMainEnabled(const ui::TMainWindowContext& main, bool enabled)
 {
-    main.centralWidget()->setEnabled(enabled);
-    main.menuBar()->setEnabled(enabled);
+    main.Window->centralWidget()->setEnabled(enabled);
+    main.Window->menuBar()->setEnabled(enabled);
 }
 
 } // namespace
 
-TGuidedForm::TGuidedForm(app::TMainForm& main) : app::TBaseForm(&main), main_(main)
+TGuidedForm::TGuidedForm(const ui::TMainWindowContext& main) : ui::TBaseForm(main.Window), main_(main)
 {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("GuidedForm"));
@@ -294,7 +292,7 @@ void TGuidedForm::IdentifyNetwork()
     // working files only when the user accepts it.
     const TDataMod before = data;
     LoadGuidedNetwork(data, network);
-    NetworkFormOf(main_).ShowNetwork(data);
+    NetworkFormOf(*main_.Window).ShowNetwork(data);
     const bool review = ui::Dialogs().AskYesNo(QStringLiteral("Would you like to review the network data?"));
     const TFrontEnd frontEnd = data.FrontEnd;
     data = before;
@@ -309,7 +307,7 @@ void TGuidedForm::IdentifyNetwork()
     }
     hide();
     SetMainEnabled(main_, true);
-    NetworkFormOf(main_).hide();
+    NetworkFormOf(*main_.Window).hide();
     ui::Dialogs().ShowMessage(QStringLiteral(
         " Please enter values of aquifer bottom level.  Thereafter complete the other data groups.   However, if "
         "the network map is not satisfactory it may be better to use \"Restart\" in the general input tabsheet "
@@ -357,19 +355,17 @@ void TGuidedForm::closeEvent(QCloseEvent* event)
     main_.Restart_ButtonClick();
 }
 
-TGuidedForm& GuidedFormOf(app::TMainForm& form)
+TGuidedForm& GuidedFormOf(QObject& mainWindow)
 {
-    if (auto* existing = form.findChild<TGuidedForm*>(QStringLiteral("GuidedForm"), Qt::FindDirectChildrenOnly))
-        return *existing;
-    return *new TGuidedForm(form);
+    return *mainWindow.findChild<TGuidedForm*>(QStringLiteral("GuidedForm"), Qt::FindDirectChildrenOnly);
 }
 
-void StartGuidedNetwork(app::TMainForm& form)
+void StartGuidedNetwork(const ui::TMainWindowContext& main)
 {
-    form.State.InputPresent = false;
-    form.State.NetworkBuilt = true;
-    TGuidedForm& guided = GuidedFormOf(form);
-    SetMainEnabled(form, false);
+    main.State.InputPresent = false;
+    main.State.NetworkBuilt = true;
+    TGuidedForm& guided = GuidedFormOf(*main.Window);
+    SetMainEnabled(main, false);
     guided.Start();
 }
 

@@ -5,16 +5,13 @@
 // data set's network with blank data groups.
 #pragma once
 
-#include "app/UBaseForm.h"
 #include "network/GuidedNetwork.h"
+#include "ui/MainWindowContext.h"
+#include "ui/UBaseForm.h"
 
 class QLineEdit;
 class QPushButton;
 class QWidget;
-
-namespace varnelux::app {
-class TMainForm;
-}
 
 namespace varnelux::ui {
 class TStringGrid;
@@ -22,10 +19,10 @@ class TStringGrid;
 
 namespace varnelux {
 
-class TGuidedForm : public app::TBaseForm {
+class TGuidedForm : public ui::TBaseForm {
     Q_OBJECT
 public:
-    explicit TGuidedForm(app::TMainForm& main);
+    explicit TGuidedForm(const ui::TMainWindowContext& main);
 
     // Shows the window at its first panel, entries kept from a pass before.
     void Start();
@@ -76,17 +73,18 @@ private:
     void Leave();
     bool Tell(const std::string& message);
 
-    app::TMainForm& main_;
+    const ui::TMainWindowContext main_;
     TGuidedInput input_;
     int rememberedTotal_ = 0;
     int rememberedAdded_ = 0;
 };
 
-// The one guided window of the main window (made at the first call).
-TGuidedForm& GuidedFormOf(app::TMainForm& form);
+// The one guided window of the main window (made with the polygonal tab's
+// network set-up).
+TGuidedForm& GuidedFormOf(QObject& mainWindow);
 
 // "Network guidance required": the main window waits while the guided
 // window collects the network.
-void StartGuidedNetwork(app::TMainForm& form);
+void StartGuidedNetwork(const ui::TMainWindowContext& main);
 
 } // namespace varnelux

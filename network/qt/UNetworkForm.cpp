@@ -1,11 +1,11 @@
 #include "network/qt/UNetworkForm.h"
 
-#include "app/UMainForm.h"
 #include "data/UDataMod.h"
 #include "network/NetworkCheck.h"
 #include "network/qt/NetworkDrawing.h"
 #include "output/qt/OutputTabs.h"
 #include "ui/Dialogs.h"
+#include "ui/MainWindowContext.h"
 #include "ui/Picture.h"
 
 #include <QBuffer>
@@ -64,7 +64,7 @@ bool SaveMapFile(const QImage& image, const TNetworkPicture* picture, const QStr
     return ui::SavePicture(image, fileName, error);
 }
 
-TNetworkForm::TNetworkForm(QWidget* parent) : app::TBaseForm(parent)
+TNetworkForm::TNetworkForm(QWidget* parent) : ui::TBaseForm(parent)
 {
     setObjectName(QStringLiteral("NetworkForm"));
     setWindowTitle(QStringLiteral("Varnelux: picture of nodal network and polygons"));
@@ -191,23 +191,24 @@ void TNetworkForm::OpenNetw_ButtonClick()
     SetStatus(QFileInfo(fileName).fileName());
 }
 
-TNetworkForm& NetworkFormOf(app::TMainForm& form)
+TNetworkForm& NetworkFormOf(QWidget& mainWindow)
 {
-    if (auto* existing = form.findChild<TNetworkForm*>(QStringLiteral("NetworkForm"), Qt::FindDirectChildrenOnly))
+    if (auto* existing =
+            mainWindow.findChild<TNetworkForm*>(QStringLiteral("NetworkForm"), Qt::FindDirectChildrenOnly))
         return *existing;
-    auto* window = new TNetworkForm(&form);
+    auto* window = new TNetworkForm(&mainWindow);
     window->setWindowFlag(Qt::Window);
     return *window;
 }
 
-void ShowNetworkMapWindow(app::TMainForm& form)
+void ShowNetworkMapWindow(const ui::TMainWindowContext& main)
 {
-    TDataMod& data = form.DataMod;
-    TNetworkForm& window = NetworkFormOf(form);
+    TDataMod& data = main.DataMod;
+    TNetworkForm& window = NetworkFormOf(*main.Window);
     window.hide();
     // An output file opened on its own: the network of the input file beside it.
-    TOutputTabs* tabs = OutputTabsOf(form);
-    if (!form.State.InputPresent && !form.State.NetworkBuilt && tabs && tabs->OutputPresent) {
+    TOutputTabs* tabs = OutputTabsOf(*main.Window);
+    if (!main.State.InputPresent && !main.State.NetworkBuilt && tabs && tabs->OutputPresent) {
         if (!tabs->Network) {
             ui::Dialogs().ShowMessage(QStringLiteral("There is no network to draw: the input file beside the "
                                                      "output file could not be read."));
@@ -217,7 +218,7 @@ void ShowNetworkMapWindow(app::TMainForm& form)
         return;
     }
     // The map shows the network as its working file holds it.
-    if ((form.State.InputPresent || form.State.NetworkBuilt) && std::filesystem::exists(data.GroupFile("Name01")) &&
+    if ((main.State.InputPresent || main.State.NetworkBuilt) && std::filesystem::exists(data.GroupFile("Name01")) &&
         !data.ReadOverallFile(false))
         return;
     if (data.Title1.empty())

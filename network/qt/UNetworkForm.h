@@ -3,8 +3,8 @@
 // on and off, the picture saved as BMP, PNG or SVG and a saved picture opened.
 #pragma once
 
-#include "app/UBaseForm.h"
 #include "network/NetworkPicture.h"
+#include "ui/UBaseForm.h"
 
 #include <QImage>
 #include <QString>
@@ -14,12 +14,9 @@
 
 class QPushButton;
 
-namespace varnelux::app {
-class TMainForm;
-}
-
 namespace varnelux::ui {
 class TImageBox;
+struct TMainWindowContext;
 }
 
 namespace varnelux {
@@ -32,7 +29,7 @@ class TDataMod;
 // and renamed into place; false with `error` set when anything failed.
 bool SaveMapFile(const QImage& image, const TNetworkPicture* picture, const QString& fileName, QString* error);
 
-class TNetworkForm : public app::TBaseForm {
+class TNetworkForm : public ui::TBaseForm {
     Q_OBJECT
 public:
     explicit TNetworkForm(QWidget* parent = nullptr);
@@ -71,10 +68,10 @@ private:
 };
 
 // The one network map window of the main window (made at the first call).
-TNetworkForm& NetworkFormOf(app::TMainForm& form);
+TNetworkForm& NetworkFormOf(QWidget& mainWindow);
 
 // "Show network map" of the input and output tabs: the overall data and
 // titles as the working files and the general input hold them, then the map.
-void ShowNetworkMapWindow(app::TMainForm& form);
+void ShowNetworkMapWindow(const ui::TMainWindowContext& main);
 
 } // namespace varnelux

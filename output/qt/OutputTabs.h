@@ -10,6 +10,7 @@
 #include "data/UDataMod.h"
 #include "output/ClassLimits.h"
 #include "output/GroupTable.h"
+#include "ui/MainWindowContext.h"
 
 #include <QObject>
 #include <QImage>
@@ -23,10 +24,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-
-namespace varnelux::app {
-class TMainForm;
-}
 
 namespace varnelux::ui {
 class TMemo;
@@ -46,11 +43,11 @@ struct TRunOutcome;
 class TOutputTabs : public QObject {
     Q_OBJECT
 public:
-    TOutputTabs(app::TMainForm& form, QWidget* outputSheet);
+    TOutputTabs(const ui::TMainWindowContext& main, QWidget* outputSheet);
     void BuildGraphics(QWidget* graphicsSheet);
 
     // ---- State -----------------------------------------------------------
-    app::TMainForm& Form;
+    const ui::TMainWindowContext Main;   // what the tabs reach of the main window
     TOutputFile File;
     std::filesystem::path OutputFileName;
     bool OutputPresent = false;
@@ -182,6 +179,6 @@ private:
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
 
 // The tabs' object of a main window.
-TOutputTabs* OutputTabsOf(app::TMainForm& form);
+TOutputTabs* OutputTabsOf(QObject& mainWindow);
 
 } // namespace varnelux

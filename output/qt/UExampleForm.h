@@ -2,7 +2,7 @@
 // internal ones white, external ones magenta, with the axes in cm.
 #pragma once
 
-#include "app/UBaseForm.h"
+#include "ui/UBaseForm.h"
 
 #include <QImage>
 
@@ -12,7 +12,7 @@ class TImageBox;
 
 namespace varnelux::output {
 
-class TExampleForm : public app::TBaseForm {
+class TExampleForm : public ui::TBaseForm {
     Q_OBJECT
 public:
     explicit TExampleForm(QWidget* parent = nullptr);

@@ -1,6 +1,5 @@
 #include "output/qt/UExportForm.h"
 
-#include "app/UMainForm.h"
 #include "data/NumText.h"
 #include "data/OutputCompanions.h"
 #include "data/TextFile.h"
@@ -200,7 +199,7 @@ bool TExportForm::Export_ButtonClick()
     if (!choice)
         return false;
     ui::TFileDialogSpec spec =
-        tabs_.Form.DialogSpec(csv ? app::TDialogKind::CsvExport : app::TDialogKind::GeoJsonExport);
+        tabs_.Main.DialogSpec(csv ? ui::TDialogKind::CsvExport : ui::TDialogKind::GeoJsonExport);
     std::filesystem::path proposed = tabs_.OutputFileName;
     proposed.replace_extension(csv ? ".csv" : ".geojson");
     spec.Folder = QString::fromStdString(proposed.parent_path().string());

@@ -3,7 +3,6 @@
 // network-map window shows.
 #include "output/qt/UGraphicsTab.h"
 
-#include "app/UMainForm.h"
 #include "data/TextFile.h"
 #include "network/qt/UNetworkForm.h"
 #include "output/ColourMap.h"
@@ -25,9 +24,9 @@
 
 namespace varnelux {
 
-void BuildGraphicsTab(app::TMainForm& form, QWidget* sheet)
+void BuildGraphicsTab(const ui::TMainWindowContext& main, QWidget* sheet)
 {
-    if (TOutputTabs* tabs = OutputTabsOf(form))
+    if (TOutputTabs* tabs = OutputTabsOf(*main.Window))
         tabs->BuildGraphics(sheet);
 }
 
@@ -69,20 +68,21 @@ void TOutputTabs::BuildGraphics(QWidget* sheet)
 
     connect(Select_Button, &QPushButton::clicked, this, [this] { Select_ButtonClick(); });
     connect(GraphColorMapButton, &QPushButton::clicked, this, [this] { ColorMapButtonClick(); });
-    connect(BackToInputButton, &QPushButton::clicked, this, [this] { Form.ReturnToInput(); });
-    connect(GraphShowSymbols_Button, &QPushButton::clicked, this, [this] { Form.ShowSymbols(app::TSymbolList::Output); });
+    connect(BackToInputButton, &QPushButton::clicked, this, [this] { Main.ReturnToInput(); });
+    connect(GraphShowSymbols_Button, &QPushButton::clicked, this,
+            [this] { Main.ShowSymbols(ui::TSymbolList::Output); });
     connect(SaveGraph_Button, &QPushButton::clicked, this, [this] { GraphSave(); });
     connect(CopyGraph_Button, &QPushButton::clicked, this, [this] { CopyGraph(); });
     connect(GraphOpenOutput_Button, &QPushButton::clicked, this, [this] { OutputOpen(); });
     connect(GraphOpenGroup_Button, &QPushButton::clicked, this, [this] { GroupOpen(); });
     connect(OpenGraph_Button, &QPushButton::clicked, this, [this] { GraphOpen(); });
-    connect(Form.GraphOpen_Action, &QAction::triggered, this, [this] { GraphOpen(); });
-    connect(Form.GraphSave_Action, &QAction::triggered, this, [this] { GraphSave(); });
-    Form.GraphOpen_Action->setEnabled(true);
-    Form.GraphSave_Action->setEnabled(true);
+    connect(Main.GraphOpen_Action, &QAction::triggered, this, [this] { GraphOpen(); });
+    connect(Main.GraphSave_Action, &QAction::triggered, this, [this] { GraphSave(); });
+    Main.GraphOpen_Action->setEnabled(true);
+    Main.GraphSave_Action->setEnabled(true);
     // "See a cross-section" of the network map: the polygons of the season
     // selected here, in an order of the user's choice.
-    NetworkFormOf(Form).OnSection = [this] {
+    NetworkFormOf(*Main.Window).OnSection = [this] {
         if (!OutputPresent || !Values || !Values->PerSeasonData) {
             Message(QStringLiteral("A cross-section shows polygonal data of one season: select them on the "
                                    "output tab first."));
@@ -95,7 +95,7 @@ void TOutputTabs::BuildGraphics(QWidget* sheet)
 
 void TOutputTabs::GraphicsShown()
 {
-    Form.SetStatus(QStringLiteral("Graphics presentations of output data can be seen and saved. Use \"Open output\" to "
+    Main.SetStatus(QStringLiteral("Graphics presentations of output data can be seen and saved. Use \"Open output\" to "
                                   "open a new output file and make graphs."));
     const bool shown = GraphRequested || !picture_.isNull();
     Graphics_Image->setVisible(shown);
@@ -118,7 +118,7 @@ void TOutputTabs::SeeGraph_ButtonClick()
     Values->NegateDepths(true);
     GraphRequested = true;
     DrawGraph();
-    Form.PageControl1->SetActivePage(Graphics_TabSheet);
+    Main.PageControl1->SetActivePage(Graphics_TabSheet);
 }
 
 void TOutputTabs::DrawGraph()
@@ -163,7 +163,7 @@ void TOutputTabs::ShowSelectionGraph(const std::vector<int>& nodes)
     SelectedPolygons = nodes;
     GraphRequested = true;
     DrawGraph();
-    Form.PageControl1->SetActivePage(Graphics_TabSheet);
+    Main.PageControl1->SetActivePage(Graphics_TabSheet);
 }
 
 // ---- Colour maps ----------------------------------------------------------------------------
@@ -212,7 +212,7 @@ void TOutputTabs::AskClassLimits(const TMapRange& range, std::function<TNetworkP
 void TOutputTabs::DrawColourMap()
 {
     if (colourMap_)
-        NetworkFormOf(Form).ShowPicture(colourMap_(Limits), mapFolder_);
+        NetworkFormOf(*Main.Window).ShowPicture(colourMap_(Limits), mapFolder_);
 }
 
 // ---- Pictures ---------------------------------------------------------------------------------
@@ -223,7 +223,7 @@ void TOutputTabs::GraphSave()
         Message(QStringLiteral("There is no graph to save."));
         return;
     }
-    ui::TFileDialogSpec spec = Form.DialogSpec(app::TDialogKind::GraphSave);
+    ui::TFileDialogSpec spec = Main.DialogSpec(ui::TDialogKind::GraphSave);
     spec.Filter = QStringLiteral("Image files (*.bmp);;PNG pictures (*.png);;SVG drawings (*.svg)");
     const QString chosen = ui::Dialogs().SaveFileName(spec);
     if (chosen.isEmpty()) {
@@ -243,7 +243,7 @@ void TOutputTabs::GraphSave()
 
 void TOutputTabs::GraphOpen()
 {
-    ui::TFileDialogSpec spec = Form.DialogSpec(app::TDialogKind::GraphOpen);
+    ui::TFileDialogSpec spec = Main.DialogSpec(ui::TDialogKind::GraphOpen);
     spec.Filter = QStringLiteral("Image files (*.bmp *.png)");
     const QString chosen = ui::Dialogs().OpenFileName(spec);
     if (chosen.isEmpty()) {
@@ -263,7 +263,7 @@ void TOutputTabs::GraphOpen()
     }
     drawAgain_ = nullptr;
     ShowPicture(picture);
-    Form.PageControl1->SetActivePage(Graphics_TabSheet);
+    Main.PageControl1->SetActivePage(Graphics_TabSheet);
 }
 
 void TOutputTabs::CopyGraph()

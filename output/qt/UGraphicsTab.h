@@ -3,12 +3,12 @@
 
 class QWidget;
 
-namespace varnelux::app {
-class TMainForm;
+namespace varnelux::ui {
+struct TMainWindowContext;
 }
 
 namespace varnelux {
 
-void BuildGraphicsTab(app::TMainForm& form, QWidget* sheet);
+void BuildGraphicsTab(const ui::TMainWindowContext& main, QWidget* sheet);
 
 } // namespace varnelux

@@ -3,7 +3,6 @@
 // files.
 #include "output/qt/UOutputTab.h"
 
-#include "app/UMainForm.h"
 #include "network/qt/UNetworkForm.h"
 #include "data/NumText.h"
 #include "data/OutputCompanions.h"
@@ -16,8 +15,6 @@
 #include "output/qt/USelectClassesForm.h"
 #include "output/qt/USelectColumnForm.h"
 #include "output/qt/USelectPolyForm.h"
-#include "output/qt/UFarmForm.h"
-#include "output/qt/UMappingForm.h"
 #include "ui/Memo.h"
 #include "ui/PageControl.h"
 #include "ui/RadioGroup.h"
@@ -62,42 +59,42 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-TOutputTabs* OutputTabsOf(app::TMainForm& form) { return form.findChild<TOutputTabs*>(); }
+TOutputTabs* OutputTabsOf(QObject& mainWindow) { return mainWindow.findChild<TOutputTabs*>(); }
 
-void BuildOutputTab(app::TMainForm& form, QWidget* sheet)
+void BuildOutputTab(const ui::TMainWindowContext& main, QWidget* sheet)
 {
-    new TOutputTabs(form, sheet);
+    new TOutputTabs(main, sheet);
 }
 
-TOutputTabs::TOutputTabs(app::TMainForm& form, QWidget* outputSheet) : QObject(&form), Form(form)
+TOutputTabs::TOutputTabs(const ui::TMainWindowContext& main, QWidget* outputSheet) : QObject(main.Window), Main(main)
 {
     setObjectName(QStringLiteral("OutputTabs"));
     BuildOutput(outputSheet);
-    SelectPolyForm = new TSelectPolyForm(*this, &form);
-    SelectColumnForm = new TSelectColumnForm(*this, &form);
-    SelectClassesForm = new TSelectClassesForm(*this, &form);
-    ExportForm = new TExportForm(*this, &form);
-    connect(&form, &app::TMainForm::RunEnded, this, &TOutputTabs::OnRunEnded);
-    connect(&form, &app::TMainForm::ReturnedToInput, this, [this] {
+    SelectPolyForm = new TSelectPolyForm(*this, main.Window);
+    SelectColumnForm = new TSelectColumnForm(*this, main.Window);
+    SelectClassesForm = new TSelectClassesForm(*this, main.Window);
+    ExportForm = new TExportForm(*this, main.Window);
+    connect(main.Signals, &ui::TMainWindowSignals::RunEnded, this, &TOutputTabs::OnRunEnded);
+    connect(main.Signals, &ui::TMainWindowSignals::ReturnedToInput, this, [this] {
         SetOutputPresent(false);
         Output_Memo->Clear();
         Values.reset();
         GraphRequested = false;
     });
-    connect(&form, &app::TMainForm::GeneralInputShown, this, [this] { ResetClassWindow(); });
-    connect(&form, &app::TMainForm::SheetShown, this, [this](QWidget* sheet) {
+    connect(main.Signals, &ui::TMainWindowSignals::GeneralInputShown, this, [this] { ResetClassWindow(); });
+    connect(main.Signals, &ui::TMainWindowSignals::SheetShown, this, [this](QWidget* sheet) {
         if (sheet == Graphics_TabSheet)
             GraphicsShown();
-        else if (Form.MappingForm && sheet != Output_TabSheet)
-            Form.MappingForm->hide();
+        else if (Main.MappingForm && sheet != Output_TabSheet)
+            Main.MappingForm->hide();
         if (sheet == Output_TabSheet)
-            Form.SetStatus(QLatin1String(OutputPresent ? OutputStatus : NoOutputStatus));
+            Main.SetStatus(QLatin1String(OutputPresent ? OutputStatus : NoOutputStatus));
     });
-    connect(form.OutputOpen_Action, &QAction::triggered, this, [this] { OutputOpen(); });
-    connect(form.GroupOpen_Action, &QAction::triggered, this, [this] { GroupOpen(); });
-    connect(form.GroupSave_Action, &QAction::triggered, this, [this] { GroupSave(); });
-    form.OutputOpen_Action->setEnabled(true);
-    form.GroupOpen_Action->setEnabled(true);
+    connect(main.OutputOpen_Action, &QAction::triggered, this, [this] { OutputOpen(); });
+    connect(main.GroupOpen_Action, &QAction::triggered, this, [this] { GroupOpen(); });
+    connect(main.GroupSave_Action, &QAction::triggered, this, [this] { GroupSave(); });
+    main.OutputOpen_Action->setEnabled(true);
+    main.GroupOpen_Action->setEnabled(true);
 }
 
 void TOutputTabs::BuildOutput(QWidget* sheet)
@@ -212,17 +209,17 @@ void TOutputTabs::BuildOutput(QWidget* sheet)
     connect(OutputGroupOpen_Button, &QPushButton::clicked, this, [this] { GroupOpen(); });
     connect(CopyTable_Button, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(ExportResults_Button, &QPushButton::clicked, this, [this] { ExportResults_ButtonClick(); });
-    connect(OutputSymbols_Button, &QPushButton::clicked, this, [this] { Form.ShowSymbols(app::TSymbolList::Output); });
-    connect(OutputShowMap_Button, &QPushButton::clicked, this, [this] { Form.ShowNetworkMap(); });
+    connect(OutputSymbols_Button, &QPushButton::clicked, this, [this] { Main.ShowSymbols(ui::TSymbolList::Output); });
+    connect(OutputShowMap_Button, &QPushButton::clicked, this, [this] { ShowNetworkMapWindow(Main); });
     connect(Mapping_Button, &QPushButton::clicked, this, [this] {
-        Form.MappingForm->show();
-        Form.MappingForm->raise();
+        Main.MappingForm->show();
+        Main.MappingForm->raise();
     });
     connect(FarmButton, &QPushButton::clicked, this, [this] {
-        Form.FarmForm->show();
-        Form.FarmForm->raise();
+        Main.FarmForm->show();
+        Main.FarmForm->raise();
     });
-    connect(GotoInput_Button, &QPushButton::clicked, this, [this] { Form.ReturnToInput(); });
+    connect(GotoInput_Button, &QPushButton::clicked, this, [this] { Main.ReturnToInput(); });
     SetOutputPresent(false);
 }
 
@@ -231,7 +228,7 @@ void TOutputTabs::Message(const QString& text) const { ui::Dialogs().ShowMessage
 void TOutputTabs::SetOutputPresent(bool present)
 {
     OutputPresent = present;
-    Form.State.OutputShown = present;
+    Main.State.OutputShown = present;
     OutputSelection_Button->setEnabled(present);
     OutputSymbols_Button->setEnabled(present);
     ExportResults_Button->setEnabled(present);
@@ -240,7 +237,7 @@ void TOutputTabs::SetOutputPresent(bool present)
     GotoInput_Button->setEnabled(true);
     for (QPushButton* b : {SeeGraph_Button, ColorMapButton, SaveGroup_Button, CopyTable_Button})
         b->setEnabled(false);
-    Form.GroupSave_Action->setEnabled(false);
+    Main.GroupSave_Action->setEnabled(false);
     FarmButton->hide();
     GroupMemo->hide();
     ShowPanels(nullptr);
@@ -277,20 +274,20 @@ void TOutputTabs::OnRunEnded(const TRunOutcome& outcome)
         if (outcome.Result == TRunResult::InputErrors)
             lines.push_back(" Please correct the input");
         Output_Memo->SetLines(lines);
-        Form.SetStatus(QLatin1String(NoOutputStatus));
+        Main.SetStatus(QLatin1String(NoOutputStatus));
         return;
     }
-    Form.Progress_Bar->setValue(90);
+    Main.Progress_Bar->setValue(90);
     if (OpenOutputFile(outcome.OutputFileName))
-        Form.Progress_Bar->setValue(100);
-    Form.SetStatus(QLatin1String(OutputPresent ? OutputStatus : NoOutputStatus));
+        Main.Progress_Bar->setValue(100);
+    Main.SetStatus(QLatin1String(OutputPresent ? OutputStatus : NoOutputStatus));
 }
 
 void TOutputTabs::OutputOpen()
 {
     // An input data set in use lives in working files that opening an
     // output file removes: only with the user's consent.
-    if (Form.State.InputPresent &&
+    if (Main.State.InputPresent &&
         !ui::Dialogs().AskYesNo(QStringLiteral("Opening an output file closes the input data set; its working files "
                                                "are removed and changes not saved in an input file are lost. "
                                                "Do you want to open an output file?")))
@@ -299,10 +296,10 @@ void TOutputTabs::OutputOpen()
         !ui::Dialogs().AskYesNo(QStringLiteral("Do you want to open a new output file (give Yes) or return to the "
                                                "present output file (give No)"))) {
         ShowOutputText();
-        Form.PageControl1->SetActivePage(Output_TabSheet);
+        Main.PageControl1->SetActivePage(Output_TabSheet);
         return;
     }
-    const QString chosen = ui::Dialogs().OpenFileName(Form.DialogSpec(app::TDialogKind::OutputOpen));
+    const QString chosen = ui::Dialogs().OpenFileName(Main.DialogSpec(ui::TDialogKind::OutputOpen));
     if (chosen.isEmpty()) {
         Message(QStringLiteral("No output file was selected"));
         return;
@@ -311,12 +308,12 @@ void TOutputTabs::OutputOpen()
         return;
     // The output file stands alone: the working files of an input data set
     // are removed (after the user agreed above) and the input tabs hidden.
-    TDataMod::DeleteGroupFilesIn(Form.DataMod.StartFolder);
-    if (!Form.DataMod.DataFolder.empty())
-        Form.DataMod.DeleteGroupFiles();
-    Form.State.InputPresent = false;
-    for (QWidget* sheet : {Form.GeneralInput_TabSheet, Form.PolygonalInput_TabSheet, Form.SeasonalInput_TabSheet})
-        Form.PageControl1->SetSheetVisible(sheet, false);
+    TDataMod::DeleteGroupFilesIn(Main.DataMod.StartFolder);
+    if (!Main.DataMod.DataFolder.empty())
+        Main.DataMod.DeleteGroupFiles();
+    Main.State.InputPresent = false;
+    for (QWidget* sheet : {Main.GeneralInput_TabSheet, Main.PolygonalInput_TabSheet, Main.SeasonalInput_TabSheet})
+        Main.PageControl1->SetSheetVisible(sheet, false);
 }
 
 bool TOutputTabs::OpenOutputFile(const std::filesystem::path& path)
@@ -350,10 +347,10 @@ bool TOutputTabs::OpenOutputFile(const std::filesystem::path& path)
     Values.reset();
     GraphRequested = false;
     SelectedPolygons.clear();
-    Form.PageControl1->SetActivePage(Output_TabSheet);
+    Main.PageControl1->SetActivePage(Output_TabSheet);
     SetOutputPresent(true);
     ResetClassWindow();
-    NetworkFormOf(Form).hide(); // a map of the previous data would mislead
+    NetworkFormOf(*Main.Window).hide(); // a map of the previous data would mislead
     ShowOutputText();
     try {
         Network = MapNetwork(path);
@@ -361,7 +358,7 @@ bool TOutputTabs::OpenOutputFile(const std::filesystem::path& path)
         Network.reset();
         Message(Q(error.what()));
     }
-    Form.SetStatus(QLatin1String(OutputStatus));
+    Main.SetStatus(QLatin1String(OutputStatus));
     return true;
 }
 
@@ -387,7 +384,7 @@ void TOutputTabs::ShowTable(TGroupTable table)
     Output_Memo->SetLines(std::move(lines));
     SaveGroup_Button->setEnabled(true);
     CopyTable_Button->setEnabled(true);
-    Form.GroupSave_Action->setEnabled(true);
+    Main.GroupSave_Action->setEnabled(true);
 }
 
 // ---- Selecting ------------------------------------------------------------------------------
@@ -406,7 +403,7 @@ void TOutputTabs::MainSelection_ButtonClick()
     ChosenQuantity = -1;
     try {
         if (Category == TOutputCategory::Characteristics) {
-            ShowTable(CharacteristicsTable(ReadPolygonTable(File), OutputFileName.string(), Form.DataMod.DecimalSeparator));
+            ShowTable(CharacteristicsTable(ReadPolygonTable(File), OutputFileName.string(), Main.DataMod.DecimalSeparator));
             SeeGraph_Button->setEnabled(false);
             return;
         }
@@ -497,7 +494,7 @@ void TOutputTabs::ReadSelection()
         return;
     }
     SelectedPolygons.clear();
-    ShowTable(ValuesTable(*Values, OutputFileName.string(), Form.DataMod.DecimalSeparator));
+    ShowTable(ValuesTable(*Values, OutputFileName.string(), Main.DataMod.DecimalSeparator));
     EnableAfterSelection(PerSeasonData);
     if (PerSeasonData) {
         const TFarmersMarks marks = ReadFarmersMarks(CompanionFile(OutputFileName, ".frs"));
@@ -536,7 +533,7 @@ void TOutputTabs::GroupSave()
         Message(QStringLiteral("There is no table to save; select data first."));
         return;
     }
-    const QString chosen = ui::Dialogs().SaveFileName(Form.DialogSpec(app::TDialogKind::GroupSave));
+    const QString chosen = ui::Dialogs().SaveFileName(Main.DialogSpec(ui::TDialogKind::GroupSave));
     if (chosen.isEmpty()) {
         Message(QStringLiteral("No group file was saved"));
         return;
@@ -556,7 +553,7 @@ void TOutputTabs::GroupSave()
 
 void TOutputTabs::GroupOpen()
 {
-    const QString chosen = ui::Dialogs().OpenFileName(Form.DialogSpec(app::TDialogKind::GroupOpen));
+    const QString chosen = ui::Dialogs().OpenFileName(Main.DialogSpec(ui::TDialogKind::GroupOpen));
     if (chosen.isEmpty()) {
         Message(QStringLiteral("No group file was selected"));
         return;
@@ -568,7 +565,7 @@ void TOutputTabs::GroupOpen()
         Message(Q(error.what()));
         return;
     }
-    Form.PageControl1->SetActivePage(Output_TabSheet);
+    Main.PageControl1->SetActivePage(Output_TabSheet);
     TGroupTable shown = WholeFileTable(group.Lines);
     shown.Titles = group.Titles;
     ShowTable(shown);
@@ -576,7 +573,7 @@ void TOutputTabs::GroupOpen()
         Message(QStringLiteral("This *.prn file is meant only for spreadsheet use. Graph cannot be shown."));
         SeeGraph_Button->setEnabled(false);
         SaveGroup_Button->setEnabled(false);
-        Form.GroupSave_Action->setEnabled(false);
+        Main.GroupSave_Action->setEnabled(false);
         return;
     }
     Values = std::move(group.Values);

@@ -1,6 +1,5 @@
 #include "output/qt/USelectClassesForm.h"
 
-#include "app/UMainForm.h"
 #include "data/NumText.h"
 #include "output/qt/OutputTabs.h"
 #include "ui/Dialogs.h"
@@ -177,7 +176,7 @@ bool TSelectClassesForm::Classes_ButtonClick()
         read.NrOfLimits = NrOfClasses_ComboBox->currentIndex() + 3;
         for (int k = 0; k < read.NrOfLimits; ++k) {
             const std::optional<double> limit =
-                ParseTypedReal(Cell(k, 2).trimmed().toStdString(), tabs_.Form.DataMod.DecimalSeparator);
+                ParseTypedReal(Cell(k, 2).trimmed().toStdString(), tabs_.Main.DataMod.DecimalSeparator);
             if (!limit) {
                 ui::Dialogs().ShowMessage("The limit in row " + QString::number(k + 1) + " is not a number.");
                 return false;

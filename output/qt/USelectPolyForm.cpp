@@ -1,9 +1,8 @@
 #include "output/qt/USelectPolyForm.h"
 
-#include "app/UMainForm.h"
+#include "network/qt/UNetworkForm.h"
 #include "output/PolygonSelection.h"
 #include "output/qt/OutputTabs.h"
-#include "output/qt/USelectExampleForm.h"
 #include "ui/Dialogs.h"
 #include "ui/PageControl.h"
 
@@ -43,9 +42,9 @@ TSelectPolyForm::TSelectPolyForm(TOutputTabs& tabs, QWidget* parent) : QWidget(p
     for (QPushButton* b : {Network_Button, Example_Button, Cancel_Button, Ready_Button})
         side->addWidget(b);
     side->addStretch(1);
-    connect(Network_Button, &QPushButton::clicked, this, [this] { tabs_.Form.ShowNetworkMap(); });
+    connect(Network_Button, &QPushButton::clicked, this, [this] { ShowNetworkMapWindow(tabs_.Main); });
     connect(Example_Button, &QPushButton::clicked, this, [this] {
-        QWidget* example = tabs_.Form.SelectExampleForm;
+        QWidget* example = tabs_.Main.SelectExampleForm;
         const bool show = !example->isVisible();
         example->setVisible(show);
         Example_Button->setText(show ? QStringLiteral("Close example") : QStringLiteral("See example"));
@@ -82,7 +81,7 @@ void TSelectPolyForm::Ready_ButtonClick()
         if (selection.TooFew) {
             closingByButton_ = true;
             close();
-            tabs_.Form.PageControl1->SetActivePage(tabs_.Output_TabSheet);
+            tabs_.Main.PageControl1->SetActivePage(tabs_.Output_TabSheet);
         }
         return;
     }
@@ -96,7 +95,7 @@ void TSelectPolyForm::Cancel_ButtonClick()
     tabs_.SelectedPolygons.clear();
     closingByButton_ = true;
     close();
-    tabs_.Form.PageControl1->SetActivePage(tabs_.Graphics_TabSheet);
+    tabs_.Main.PageControl1->SetActivePage(tabs_.Graphics_TabSheet);
 }
 
 void TSelectPolyForm::closeEvent(QCloseEvent* event)

@@ -32,7 +32,7 @@ protected:
 TEST_F(NetworkWindows, MapIsSavedByExtensionAndOpenedAgain)
 {
     OpenExample();
-    ShowNetworkMapWindow(Form());
+    ShowNetworkMapWindow(Form().Context());
     TNetworkForm& map = NetworkFormOf(Form());
     ASSERT_TRUE(map.Picture().has_value());
     EXPECT_EQ(map.Image().size(), QSize(689, 530));
@@ -81,7 +81,7 @@ TEST_F(NetworkWindows, MapIsSavedByExtensionAndOpenedAgain)
 TEST_F(NetworkWindows, FailedNetworkCheckKeepsThePreviousPicture)
 {
     OpenExample();
-    ShowNetworkMapWindow(Form());
+    ShowNetworkMapWindow(Form().Context());
     TNetworkForm& map = NetworkFormOf(Form());
     const QImage before = map.Image();
     TDataMod& data = Form().DataMod;
@@ -95,7 +95,7 @@ TEST_F(NetworkWindows, FailedNetworkCheckKeepsThePreviousPicture)
 TEST_F(NetworkWindows, GuidedPanelsRefuseBadEntriesAndReviewWritesNothing)
 {
     TGuidedForm& guided = GuidedFormOf(Form());
-    StartGuidedNetwork(Form());
+    StartGuidedNetwork(Form().Context());
     EXPECT_EQ(guided.VisiblePanel(), guided.Cols_Rows_Panel);
     guided.NrOfRowsEdit->setText("2");
     guided.NrOfColsEdit->setText("7");
@@ -140,7 +140,7 @@ TEST_F(NetworkWindows, GuidedPanelsRefuseBadEntriesAndReviewWritesNothing)
 TEST_F(NetworkWindows, GuidedNetworkWithoutInternalPolygonsGoesBackToTheFirstPanel)
 {
     TGuidedForm& guided = GuidedFormOf(Form());
-    StartGuidedNetwork(Form());
+    StartGuidedNetwork(Form().Context());
     guided.NrOfRowsEdit->setText("3");
     guided.NrOfColsEdit->setText("5");
     guided.Rows_Cols_OK_ButtonClick();
@@ -168,14 +168,14 @@ TEST_F(NetworkWindows, GuidedNetworkWithoutInternalPolygonsGoesBackToTheFirstPan
 TEST_F(Screenshots, NetworkMapAndGuidedPanels)
 {
     app::TMainForm& form = Form();
-    ShowNetworkMapWindow(form);
+    ShowNetworkMapWindow(form.Context());
     TNetworkForm& map = NetworkFormOf(form);
     ASSERT_TRUE(map.Picture().has_value());
     SaveShot(&map, QStringLiteral("network-map"));
     map.hide();
 
     TGuidedForm& guided = GuidedFormOf(form);
-    StartGuidedNetwork(form);
+    StartGuidedNetwork(form.Context());
     guided.NrOfRowsEdit->setText("5");
     guided.NrOfColsEdit->setText("7");
     SaveShot(&guided, QStringLiteral("guided-1-rows-columns"));

@@ -39,7 +39,7 @@ protected:
 TEST_F(SeriesWindowTest, InputChangesBetweenYearsAreSavedAsYearFilesWithoutADialog)
 {
     const fs::path run = OpenAsSeries();
-    QSignalSpy ended(&Form(), &app::TMainForm::RunEnded);
+    QSignalSpy ended(&Form().Signals, &ui::TMainWindowSignals::RunEnded);
     Dialogs->ChooseFile(Q(run));
     Dialogs->AnswerYes();   // calculate
     Dialogs->AnswerYes();   // continue with year 2
@@ -87,7 +87,7 @@ TEST_F(SeriesWindowTest, GoToInputReturnsToAFreshDataSet)
     Form().InputSave_ButtonClick();
     ASSERT_TRUE(fs::exists(saved.parent_path() / "plain.out"));
 
-    QSignalSpy returned(&Form(), &app::TMainForm::ReturnedToInput);
+    QSignalSpy returned(&Form().Signals, &ui::TMainWindowSignals::ReturnedToInput);
     Form().ReturnToInput();
     EXPECT_EQ(returned.count(), 1);
     EXPECT_TRUE(Dialogs->WasShown(

@@ -71,7 +71,7 @@ TEST_F(WorkflowTest, SaveAllIntoANewFolderMovesTheWorkingFilesAndTheRunShowsTheO
     fs::create_directories(saved.parent_path());
     // A stale working file in the new folder is replaced by the data set's own.
     std::ofstream(saved.parent_path() / "Name05") << "stale";
-    QSignalSpy ended(&Form(), &app::TMainForm::RunEnded);
+    QSignalSpy ended(&Form().Signals, &ui::TMainWindowSignals::RunEnded);
     SaveAllInto(saved, true);
 
     EXPECT_EQ(WorkingFiles(example.parent_path()), 0);
@@ -172,7 +172,7 @@ TEST_F(WorkflowTest, OpenInputAnsweredNoOrCancelledChangesNothing)
 TEST_F(WorkflowTest, ARunWithInputErrorsShowsTheErrorList)
 {
     OpenExample();
-    QSignalSpy ended(&Form(), &app::TMainForm::RunEnded);
+    QSignalSpy ended(&Form().Signals, &ui::TMainWindowSignals::RunEnded);
     // The saved file broken afterwards (durations that do not add up to 12):
     // the data test reads the file and lists the error.
     const fs::path saved = Start() / "bad" / "bad.inp";
@@ -253,7 +253,7 @@ TEST_F(WorkflowTest, PolygonsToAddLeadThroughSaveGeneralInputToTheOverallGroup)
     general.NrAdded_EditChange();
     EXPECT_EQ(general.InputSave_Button->text(), "Save general input");
     EXPECT_FALSE(Form().PageControl1->SheetVisible(Form().PolygonalInput_TabSheet));
-    QSignalSpy saved(&Form(), &app::TMainForm::GeneralInputSaved);
+    QSignalSpy saved(&Form().Signals, &ui::TMainWindowSignals::GeneralInputSaved);
     Dialogs->Shown.clear();
     general.InputSave_Button->click();
     EXPECT_EQ(Dialogs->Shown.value(0), "The general input data were saved. Please continue to the next phase: "

@@ -1,10 +1,10 @@
-#include "app/UBaseForm.h"
+#include "ui/UBaseForm.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
 
-namespace varnelux::app {
+namespace varnelux::ui {
 
 namespace {
 
@@ -53,4 +53,4 @@ QString TBaseForm::Status() const
     return statusText_->text();
 }
 
-} // namespace varnelux::app
+} // namespace varnelux::ui

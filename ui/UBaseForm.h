@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace varnelux::app {
+namespace varnelux::ui {
 
 class TBaseForm : public QMainWindow {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     QLabel* statusText_;
 };
 
-} // namespace varnelux::app
+} // namespace varnelux::ui
